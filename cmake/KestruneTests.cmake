@@ -1,0 +1,60 @@
+# Test suites: one executable per folder under tests/. Files whose name ends
+# in WindowTest.cpp need an X display and go into a separate executable
+# labelled "window"; everything else runs without a display. Every test runs
+# in its own process (gtest_discover_tests), so singletons start fresh.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(kestrune-test-support STATIC ${KESTRUNE_TEST_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.h)
+set_target_properties(kestrune-test-support PROPERTIES LINKER_LANGUAGE CXX)
+target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay kestrune GTest::gtest)
+target_compile_definitions(kestrune-test-support PUBLIC
+  KESTRUNE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  KESTRUNE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+
+set(KESTRUNE_TEST_ENVIRONMENT "ALSOFT_DRIVERS=null")
+
+function(kestrune_test_suite folder)
+  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  set(plain_sources)
+  set(window_sources)
+  foreach(source ${all_sources})
+    if(source MATCHES "WindowTest\\.cpp$")
+      list(APPEND window_sources ${source})
+    else()
+      list(APPEND plain_sources ${source})
+    endif()
+  endforeach()
+  if(plain_sources)
+    add_executable(tests-${folder} ${plain_sources})
+    target_link_libraries(tests-${folder} PRIVATE kestrune-test-support GTest::gtest_main)
+    gtest_discover_tests(tests-${folder}
+      TEST_PREFIX "${folder}."
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS "headless" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
+  endif()
+  if(window_sources)
+    add_executable(tests-${folder}-window ${window_sources})
+    target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest_main)
+    gtest_discover_tests(tests-${folder}-window
+      TEST_PREFIX "${folder}.window."
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
+  endif()
+endfunction()
+
+foreach(folder core world presentation io game)
+  kestrune_test_suite(${folder})
+endforeach()
+
+# End-to-end tests of the real program: each script under tests/e2e starts
+# the game in a real window and drives it like a player.
+file(GLOB KESTRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+foreach(script ${KESTRUNE_E2E_SCRIPTS})
+  get_filename_component(script_name ${script} NAME_WE)
+  add_test(NAME e2e.${script_name}
+    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${CMAKE_SOURCE_DIR}/data)
+  set_tests_properties(e2e.${script_name} PROPERTIES
+    LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
+endforeach()

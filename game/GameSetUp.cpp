@@ -1,0 +1,4 @@
+#include "engine/core/GameSetUp.h"
+
+void gameSetUp() {
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kestrune twice (plain, then with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
+# both builds. Tests that need a window run inside their own Xvfb server;
+# all others run with no display at all.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh || exit 1
+
+jobs=$(nproc)
+summary=$(mktemp)
+status=0
+
+export ALSOFT_DRIVERS=null
+export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" "$@" >/dev/null || return 1
+  cmake --build "$dir" -j"$jobs" || return 1
+  echo "== $dir: tests without a display"
+  (cd "$dir" && env -u DISPLAY ctest -L headless --output-on-failure -j"$jobs" --timeout 300) | tee -a "$summary"
+  local headless=${PIPESTATUS[0]}
+  echo "== $dir: tests in a real window (Xvfb)"
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window --output-on-failure --timeout 600) | tee -a "$summary"
+  local window=${PIPESTATUS[0]}
+  [ "$headless" -eq 0 ] && [ "$window" -eq 0 ]
+}
+
+run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF || status=1
+
+# One closing line over every ctest run above.
+passed=0; failed=0
+while read -r line; do
+  if [[ $line =~ tests\ passed,\ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    failed=$((failed + BASH_REMATCH[1]))
+    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+  fi
+done < "$summary"
+rm -f "$summary"
+[ "$failed" -eq 0 ] || status=1
+echo "Total: $passed passed, $failed failed"
+exit $status

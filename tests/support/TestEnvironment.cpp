@@ -1,0 +1,49 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kstest {
+
+TestEnvironment::TestEnvironment() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a scratch folder for the test");
+    m_dir = pattern;
+    setenv("KESTRUNE_LOG", logPath().c_str(), 1);
+    setenv("KESTRUNE_CONFIG", configPath().c_str(), 1);
+}
+
+TestEnvironment::~TestEnvironment() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
+}
+
+std::string TestEnvironment::logPath() const { return (m_dir / "test.log").string(); }
+
+std::string TestEnvironment::configPath() const { return (m_dir / "ks-config.txt").string(); }
+
+void TestEnvironment::writeConfig(const std::string& text) const { writeFile(configPath(), text); }
+
+std::string TestEnvironment::readLog() const { return readFile(logPath()); }
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::filesystem::path sourceDir() { return KESTRUNE_SOURCE_DIR; }
+
+std::filesystem::path binaryDir() { return KESTRUNE_BINARY_DIR; }
+
+} // namespace kstest

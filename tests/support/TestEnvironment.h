@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kstest {
+
+// Gives one test a private scratch folder and points the engine's log
+// (KESTRUNE_LOG) and configuration (KESTRUNE_CONFIG) into it, so a test
+// never reads or writes the working directory. The configuration file does
+// not exist until writeConfig is called, so the engine starts from defaults.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    const std::filesystem::path& dir() const { return m_dir; }
+    std::string logPath() const;
+    std::string configPath() const;
+
+    void writeConfig(const std::string& text) const;
+    std::string readLog() const;
+
+private:
+    std::filesystem::path m_dir;
+};
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& text);
+
+// The repository's root, for fixtures under tests/ and the game's data/.
+std::filesystem::path sourceDir();
+// The build folder, for the programs the build makes.
+std::filesystem::path binaryDir();
+
+} // namespace kstest
