@@ -1,0 +1,7 @@
+#include "engine/core/Event.h"
+
+namespace ks {
+
+Event::~Event() = default;
+
+} // namespace ks

@@ -1,0 +1,129 @@
+#include "engine/core/GameManager.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/EventStep.h"
+#include "engine/core/LogManager.h"
+#include "engine/core/PlatformTime.h"
+#include "engine/core/Random.h"
+
+#include <cstdint>
+
+namespace ks {
+
+namespace {
+
+const float ENGINE_VERSION = 4.16f;
+const int TIMER_RESOLUTION = 1;
+const char* const BANNER_RULE = "****************************************************";
+
+LogManager& log() { return LogManager::getInstance(); }
+
+// Seeds the engine's random generator with the configured seed, or with the
+// calendar time when that is 0. A seed of -1 keeps the default sequence.
+void seedRandomGenerator(int configured_seed) {
+    int seed = configured_seed;
+    if (seed == 0)
+        seed = static_cast<int>(static_cast<std::uint32_t>(platform::calendarSeconds()));
+    if (seed == -1)
+        return;
+    log().writeLog(10, "GameManager()::startUp(): srand() seed with %d", seed);
+    seedRandom(static_cast<unsigned int>(seed));
+}
+
+} // namespace
+
+GameManager::GameManager() : m_frame_time(Config::getInstance().getFrameTime()) { setType("GameManager"); }
+
+GameManager& GameManager::getInstance() {
+    static GameManager game_manager;
+    return game_manager;
+}
+
+bool GameManager::startManager(Manager& manager, const char* started_text, const char* error_text) {
+    if (manager.startUp() != 0) {
+        log().writeLog("%s", error_text);
+        return false;
+    }
+    log().writeLog(1, "%s", started_text);
+    return true;
+}
+
+void GameManager::stopManager(Manager& manager, const char* stopped_text) {
+    manager.shutDown();
+    log().writeLog(1, "%s", stopped_text);
+}
+
+bool GameManager::isValid(const std::string& event_type) const { return event_type == STEP_EVENT; }
+
+int GameManager::startUp() {
+    if (isStarted()) {
+        log().writeLog("GameManager::startup(): Already started.");
+        return 0;
+    }
+    Config& config = Config::getInstance();
+    config.loadConfig("");
+
+    if (log().startUp() != 0) {
+        log().writeLog("Error starting log manager!");
+        return -1;
+    }
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog("** Kestrune version %.2f **", ENGINE_VERSION);
+    log().writeLog("** Game engine started **");
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog(1, "Log Manager started.");
+    config.writeConfigToLog();
+
+    m_frame_time = config.getFrameTime();
+    log().writeLog(5, "GameManager::startUp(): frame time is %d", m_frame_time);
+
+    // The other managers, each after the ones it relies on, one call each:
+    //     if (!startManager(manager, "... started.", "Error starting ...!")) return -1;
+
+    seedRandomGenerator(config.getRandomSeed());
+    if (!platform::requestTimerResolution(TIMER_RESOLUTION))
+        log().writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+
+    m_game_over = false;
+    Manager::startUp();
+    log().writeLog(5, "GameManager::startUp(): successfully started.");
+    return 0;
+}
+
+void GameManager::run() {
+    m_pacer.reset();
+    log().writeLog(1, "GameManager::run(): starting game loop");
+    m_game_over = false;
+    m_step_count = 0;
+    while (!m_game_over) {
+        m_pacer.beginStep();
+        step();
+        m_pacer.finishStep(m_frame_time, m_step_count);
+        ++m_step_count;
+    }
+    log().writeLog(1, "GameManager::run(): end of game loop");
+}
+
+void GameManager::step() {
+    const EventStep step_event(m_step_count);
+    onEvent(&step_event);
+    // Then each manager's share of the step, in order: frame presentation,
+    // input, network, world update, world drawing, path finding (whose budget
+    // is m_pacer.pathBudget(m_frame_time)).
+}
+
+void GameManager::shutDown() {
+    m_game_over = true;
+    if (!platform::releaseTimerResolution(TIMER_RESOLUTION))
+        log().writeLog(1, "GameManager()::shutDown(): Warning! timeEndPeriod() cannot accept 1 msec.");
+
+    // The other managers, in the reverse order of startUp, one call each:
+    //     stopManager(manager, "... stopped");
+
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog("** Game engine stopped **");
+    log().shutDown();
+    Manager::shutDown();
+}
+
+} // namespace ks

@@ -1,0 +1,90 @@
+#include "engine/core/LogManager.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/GameManager.h"
+#include "engine/core/Utility.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace ks {
+
+LogManager::LogManager() { setType("LogManager"); }
+
+LogManager::~LogManager() { closeFile(); }
+
+LogManager& LogManager::getInstance() {
+    static LogManager log_manager;
+    return log_manager;
+}
+
+int LogManager::startUp() {
+    if (isStarted()) {
+        writeLog("LogManager::startup(): Warning! LogManager already started.");
+        return -1;
+    }
+    const char* from_environment = std::getenv("KESTRUNE_LOG");
+    const std::string file_name = from_environment ? from_environment : Config::getInstance().getLogFile();
+    m_p_file = std::fopen(file_name.c_str(), "w");
+    if (!m_p_file) {
+        writeLog("LogManager::startup(): Warning! Unable to open file '%s'.", file_name.c_str());
+        return -1;
+    }
+    Manager::startUp();
+    writeLog(5, "LogManager::startUp(): successfully started.");
+    return 0;
+}
+
+void LogManager::shutDown() {
+    Manager::shutDown();
+    writeLog(5, "LogManager::shutDown(): successfully stopped.");
+    closeFile();
+}
+
+void LogManager::closeFile() {
+    if (m_p_file) {
+        std::fclose(m_p_file);
+        m_p_file = nullptr;
+    }
+}
+
+void LogManager::setLogLevel(int log_level) {
+    m_log_level = log_level;
+    if (log_level > 1)
+        writeLog("setLogLevel(): log level %d", log_level);
+}
+
+int LogManager::writeLog(int log_level, const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    const int result = writeLine(log_level, fmt, args);
+    va_end(args);
+    return result;
+}
+
+int LogManager::writeLog(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    const int result = writeLine(m_log_level, fmt, args);
+    va_end(args);
+    return result;
+}
+
+int LogManager::writeLine(int log_level, const char* fmt, std::va_list args) {
+    if (log_level > m_log_level)
+        return 0;
+    std::FILE* out = destination();
+    bool failed = false;
+    if (m_time_prefix)
+        failed |= std::fprintf(out, "%s ", getTimeString().c_str()) < 0;
+    if (m_step_prefix)
+        failed |= std::fprintf(out, "%4d ", GameManager::getInstance().getStepCount()) < 0;
+    const int written = std::vfprintf(out, fmt, args);
+    failed |= written < 0;
+    failed |= std::fputc('\n', out) == EOF;
+    if (m_do_flush)
+        std::fflush(out);
+    return failed ? -1 : written;
+}
+
+} // namespace ks

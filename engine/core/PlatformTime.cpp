@@ -1,0 +1,38 @@
+#include "engine/core/PlatformTime.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace ks::platform {
+
+std::uint64_t monotonicMilliseconds() {
+    const auto since_start = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since_start).count());
+}
+
+void sleepMilliseconds(int milliseconds) {
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool requestTimerResolution(int) { return true; }
+
+bool releaseTimerResolution(int) { return true; }
+
+bool localTimeOfDay(TimeOfDay& time) {
+    const std::time_t now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1))
+        return false;
+    std::tm local{};
+    if (!localtime_r(&now, &local))
+        return false;
+    time.hours = local.tm_hour;
+    time.minutes = local.tm_min;
+    time.seconds = local.tm_sec;
+    return true;
+}
+
+std::int64_t calendarSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+} // namespace ks::platform

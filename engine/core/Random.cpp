@@ -1,0 +1,17 @@
+#include "engine/core/Random.h"
+
+namespace ks {
+
+namespace {
+// A linear congruential generator; unsigned arithmetic wraps by definition.
+unsigned int g_random_state = 1u;
+}
+
+void seedRandom(unsigned int seed) { g_random_state = seed; }
+
+int randomInt() {
+    g_random_state = g_random_state * 214013u + 2531011u;
+    return static_cast<int>((g_random_state >> 16) & 0x7FFFu);
+}
+
+} // namespace ks
