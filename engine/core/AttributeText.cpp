@@ -1,0 +1,158 @@
+#include "engine/core/AttributeText.h"
+
+#include "engine/core/LogManager.h"
+#include "engine/world/Path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <new>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ks {
+
+namespace {
+
+// The parse kept between calls of match(). Keys and values are views into
+// the kept text, so a parse allocates nothing but its two arrays.
+struct KeptParse {
+    std::string text;
+    std::vector<std::string_view> keys;
+    std::vector<std::string_view> values;
+};
+
+KeptParse& keptParse() {
+    static KeptParse parse;
+    return parse;
+}
+
+bool isWhitespace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+void removeWhitespace(std::string& text) {
+    text.erase(std::remove_if(text.begin(), text.end(), isWhitespace), text.end());
+}
+
+// Makes room for capacity items; false when the memory is not there.
+bool reserveItems(std::vector<std::string_view>& items, std::size_t capacity) {
+    try {
+        items.reserve(capacity);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// The next run of characters other than separator at or after position,
+// skipping any separators before it; empty when there is none. position
+// moves past the run.
+std::string_view nextToken(std::string_view text, char separator, std::size_t& position) {
+    std::size_t start = text.find_first_not_of(separator, position);
+    if (start == std::string_view::npos) {
+        position = text.size();
+        return text.substr(text.size()); // empty, but still pointing into text
+    }
+    std::size_t end = std::min(text.find(separator, start), text.size());
+    position = end;
+    return text.substr(start, end - start);
+}
+
+// The length argument that printf's "%.*s" takes before a view's characters;
+// the traces print views this way so that tracing never copies them.
+int width(std::string_view text) { return static_cast<int>(text.size()); }
+
+// Splits the kept text into its keys and values.
+void tokenise(KeptParse& parse) {
+    LogManager& log = LogManager::getInstance();
+    std::string_view text = parse.text;
+    std::size_t element_position = 0;
+    for (std::string_view element = nextToken(text, ',', element_position); !element.empty();
+         element = nextToken(text, ',', element_position)) {
+        log.writeLog(25, "\titem number %d", static_cast<int>(parse.keys.size()));
+        log.writeLog(28, "\tp_element is '%.*s' (%p)", width(element), element.data(),
+                     static_cast<const void*>(element.data()));
+
+        std::size_t position = 0;
+        std::string_view key = nextToken(element, ':', position);
+        if (key.empty())
+            return; // An element of nothing but ":" ends the parse.
+        log.writeLog(28, "\ttoken is '%.*s' (%p)", width(key), key.data(), static_cast<const void*>(key.data()));
+        parse.keys.push_back(key);
+        log.writeLog(25, "\tkey %.*s", width(key), key.data());
+
+        std::string_view value = nextToken(element, ':', position);
+        parse.values.push_back(value);
+        log.writeLog(25, "\tval %.*s", width(value), value.data());
+    }
+}
+
+// Replaces the kept parse by the parse of text. On failure the kept parse is
+// left empty.
+void parse(std::string text) {
+    LogManager& log = LogManager::getInstance();
+    KeptParse& kept = keptParse();
+
+    removeWhitespace(text);
+    kept = KeptParse{};
+    std::size_t capacity = std::count(text.begin(), text.end(), ',') + 1;
+    log.writeLog(25, "match(): number of elements allocated is %d", static_cast<int>(capacity));
+
+    std::vector<std::string_view> keys;
+    if (!reserveItems(keys, capacity)) {
+        log.writeLog("match(): unable to allocate key array!");
+        return;
+    }
+    std::vector<std::string_view> values;
+    if (!reserveItems(values, capacity)) {
+        log.writeLog("match(): unable to allocate val array!");
+        return;
+    }
+    kept.keys = std::move(keys);
+    kept.values = std::move(values);
+    kept.text = std::move(text);
+    tokenise(kept);
+
+    log.writeLog(25, "match(): parsed.");
+    for (std::size_t i = 0; i < kept.keys.size(); i++)
+        log.writeLog(28, "\t%d  %.*s : %.*s", static_cast<int>(i), width(kept.keys[i]), kept.keys[i].data(),
+                     width(kept.values[i]), kept.values[i].data());
+}
+
+} // namespace
+
+std::string match(std::string text, std::string key) {
+    LogManager& log = LogManager::getInstance();
+    log.writeLog(25, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
+    if (!text.empty())
+        parse(std::move(text));
+
+    const KeptParse& kept = keptParse();
+    int count = static_cast<int>(kept.keys.size());
+    log.writeLog(25, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
+    for (int j = 0; j < count; j++) {
+        log.writeLog(28, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(), key.c_str());
+        if (kept.keys[j] == key)
+            return std::string(kept.values[j]);
+    }
+    return "";
+}
+
+std::string toString(int value) { return std::to_string(value); }
+
+std::string toString(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string toString(bool value) { return value ? "true" : "false"; }
+
+std::string toString(const Path& path) {
+    std::string text;
+    for (const Vector& point : path.getPoints())
+        text += toString(point.getX()) + " " + toString(point.getY()) + "|";
+    return text;
+}
+
+} // namespace ks

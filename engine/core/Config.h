@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <string>
+
+namespace ks {
+
+// The engine's start-up settings. The one instance starts with built-in
+// defaults; the game manager has it read the configuration file before any
+// other manager starts, and the managers read their settings from it as they
+// start. The file holds attribute text ("key:value," pairs, see match()).
+class Config {
+public:
+    static Config& getInstance();
+
+    Config(const Config&) = delete;
+    Config& operator=(const Config&) = delete;
+
+    // Applies every setting found in the text. An empty text is read from the
+    // configuration file first. Settings the text does not name keep their
+    // current value; refused values are logged and keep it as well.
+    void loadConfig(std::string config_text);
+
+    // The configuration file's key lines joined into one text, or an empty
+    // text if the file cannot be opened. The file is KESTRUNE_CONFIG when
+    // that is set, else "ks-config.txt" in the working directory.
+    std::string readConfig() const;
+
+    // Writes the settings to the log, one per line, at level 1.
+    void writeConfigToLog() const;
+
+    int getWindowHorizontalPixels() const { return m_window_horizontal_pixels; }
+    int getWindowVerticalPixels() const { return m_window_vertical_pixels; }
+    int getWindowHorizontalChars() const { return m_window_horizontal_chars; }
+    int getWindowVerticalChars() const { return m_window_vertical_chars; }
+    int getWindowStyle() const { return m_window_style; }
+    Color getWindowBackgroundColor() const { return m_window_background_color; }
+    int getFrameTime() const { return m_frame_time; }
+    float getFontScale() const { return m_font_scale; }
+    std::string getWindowTitle() const { return m_window_title; }
+    bool getShowMouse() const { return m_show_mouse; }
+    bool getHeadless() const { return m_headless; }
+    std::string getFontFile() const { return m_font_file; }
+    std::string getLogFile() const { return m_log_file; }
+    int getRandomSeed() const { return m_random_seed; }
+    bool getNetworking() const { return m_networking; }
+
+private:
+    Config() = default;
+
+    // The value of key in the configuration text; empty when it is missing.
+    std::string lookUp(const char* key) const;
+
+    void loadInt(const char* key, int& field) const;
+    void loadSize(const char* key, int& field) const;
+    void loadFontScale();
+    void loadBool(const char* key, bool& field) const;
+    void loadText(const char* key, std::string& field) const;
+    void loadBackgroundColor();
+    void loadWindowStyle();
+
+    std::string m_config_text;
+    int m_window_horizontal_pixels = 1024;
+    int m_window_vertical_pixels = 768;
+    int m_window_horizontal_chars = 80;
+    int m_window_vertical_chars = 24;
+    int m_window_style = 5;
+    Color m_window_background_color = BLACK;
+    int m_frame_time = 33;
+    float m_font_scale = 2.0f;
+    std::string m_window_title = "Kestrune";
+    bool m_show_mouse = false;
+    bool m_headless = false;
+    std::string m_font_file = "ks-font.ttf";
+    std::string m_log_file = "kestrune.log";
+    int m_random_seed = 0;
+    bool m_networking = false;
+    // Read and kept, but no part of the engine uses them: the scene graph is
+    // the simple one.
+    int m_quadtree_threshold = 1;
+    int m_quadtree_depth = 10;
+    int m_grid_width = 20;
+    int m_grid_height = 8;
+};
+
+} // namespace ks
