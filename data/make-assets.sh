@@ -13,9 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$here/sfx" "$here/music"
 
-rate=44100
+# Effects at 22050 Hz (they hold nothing above 5 kHz), music at 44100 Hz.
+rate=22050
 
-# synth OUT EFFECTS...: one mono 16-bit WAV made from silence by sox effects.
+# synth OUT EFFECTS...: one mono 16-bit WAV at $rate made from silence by sox effects.
 synth() {
   local out=$1; shift
   sox -R -r "$rate" -c 1 -n -b 16 "$out" "$@"
@@ -55,6 +56,7 @@ synth "$here/sfx/enep01.wav" \
 # Durations are counted in eighth notes of 0.2 s, so every note starts on an
 # exact sample.
 
+rate=44100
 eighth=0.2
 
 # semitones NOTE: a note name such as A4, C5 or G#4 as semitones from A4.
