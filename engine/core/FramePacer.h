@@ -22,6 +22,8 @@ public:
     void reset() { m_adjust = 0; }
     // Starts timing a step.
     void beginStep();
+    // Microseconds since the step began.
+    int elapsed() const { return m_p_timer->elapsed(); }
     // The whole milliseconds that path finding may use in this step: 95 % of
     // what is left of the frame, which may be zero or negative.
     int pathBudget(int frame_time) const;

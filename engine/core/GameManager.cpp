@@ -5,6 +5,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/PlatformTime.h"
 #include "engine/core/Random.h"
+#include "engine/io/NetworkManager.h"
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ namespace ks {
 namespace {
 
 const float ENGINE_VERSION = 4.16f;
+// The share of the frame time that may go to reading network data.
+const float NETWORK_BUDGET_FACTOR = 0.2f;
 const int TIMER_RESOLUTION = 1;
 const char* const BANNER_RULE = "****************************************************";
 
@@ -28,6 +31,29 @@ void seedRandomGenerator(int configured_seed) {
         return;
     log().writeLog(10, "GameManager()::startUp(): srand() seed with %d", seed);
     seedRandom(static_cast<unsigned int>(seed));
+}
+
+// Accepts a new connection when serving, then lets every connection report a
+// waiting message, round after round while any had one, for at most a fifth
+// of the frame. What is still waiting then is left for the next step.
+void pollNetwork(const FramePacer& pacer, int frame_time) {
+    NetworkManager& network = NetworkManager::getInstance();
+    if (network.isServer())
+        network.accept();
+    const int budget = static_cast<int>(static_cast<float>(frame_time) * NETWORK_BUDGET_FACTOR * 1000.0f);
+    const std::int64_t deadline = static_cast<std::int64_t>(budget) + pacer.elapsed();
+    while (network.getNumConnections() > 0) {
+        bool had_message = false;
+        // A connection may close while it reports, so the count is read anew.
+        for (int sock_index = 0; sock_index < network.getNumConnections(); ++sock_index)
+            had_message |= network.genDataEvents(sock_index) > 0;
+        if (!had_message)
+            return;
+        if (pacer.elapsed() >= deadline) {
+            log().writeLog("GameManager::run(): Warning! Residual network data.");
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -79,6 +105,9 @@ int GameManager::startUp() {
 
     // The other managers, each after the ones it relies on, one call each:
     //     if (!startManager(manager, "... started.", "Error starting ...!")) return -1;
+    if (config.getNetworking() &&
+        !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
+        return -1;
 
     seedRandomGenerator(config.getRandomSeed());
     if (!platform::requestTimerResolution(TIMER_RESOLUTION))
@@ -110,6 +139,8 @@ void GameManager::step() {
     // Then each manager's share of the step, in order: frame presentation,
     // input, network, world update, world drawing, path finding (whose budget
     // is m_pacer.pathBudget(m_frame_time)).
+    if (Config::getInstance().getNetworking())
+        pollNetwork(m_pacer, m_frame_time);
 }
 
 void GameManager::shutDown() {
@@ -119,6 +150,8 @@ void GameManager::shutDown() {
 
     // The other managers, in the reverse order of startUp, one call each:
     //     stopManager(manager, "... stopped");
+    if (Config::getInstance().getNetworking())
+        stopManager(NetworkManager::getInstance(), "Network manager stopped");
 
     log().writeLog("%s", BANNER_RULE);
     log().writeLog("** Game engine stopped **");

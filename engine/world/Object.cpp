@@ -3,6 +3,8 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/EventNetwork.h"
+#include "engine/io/NetworkManager.h"
 
 namespace ks {
 
@@ -30,6 +32,9 @@ int Object::eventHandler(const Event*) { return 0; }
 Manager* Object::managerFor(const std::string& event_type) {
     if (event_type == STEP_EVENT)
         return &GameManager::getInstance();
+    if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT || event_type == MOUSE_NETWORK_EVENT ||
+        event_type == CUSTOM_NETWORK_EVENT)
+        return &NetworkManager::getInstance();
     // Every other type belongs to the world, input or network manager, which
     // join this table as they are built; until then no manager produces them.
     return nullptr;
