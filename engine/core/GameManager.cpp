@@ -6,6 +6,7 @@
 #include "engine/core/PlatformTime.h"
 #include "engine/core/Random.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/world/WorldManager.h"
 
 #include <cstdint>
 
@@ -17,6 +18,12 @@ const float ENGINE_VERSION = 4.16f;
 // The share of the frame time that may go to reading network data.
 const float NETWORK_BUDGET_FACTOR = 0.2f;
 const int TIMER_RESOLUTION = 1;
+// The window's character grid, which the world and the view start out as.
+const float GRID_COLUMNS = 80.0f;
+const float GRID_ROWS = 24.0f;
+// The middle third of the view, per axis, in which a followed object moves
+// without moving the view.
+const Vector VIEW_SLACK(0.33333334f, 0.33333334f);
 const char* const BANNER_RULE = "****************************************************";
 
 LogManager& log() { return LogManager::getInstance(); }
@@ -108,6 +115,14 @@ int GameManager::startUp() {
     if (config.getNetworking() &&
         !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
         return -1;
+    if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!"))
+        return -1;
+
+    WorldManager& world = WorldManager::getInstance();
+    const Box grid(Vector(), GRID_COLUMNS, GRID_ROWS);
+    world.setBoundary(grid);
+    world.setView(grid);
+    world.setViewSlack(VIEW_SLACK);
 
     seedRandomGenerator(config.getRandomSeed());
     if (!platform::requestTimerResolution(TIMER_RESOLUTION))
@@ -141,6 +156,8 @@ void GameManager::step() {
     // is m_pacer.pathBudget(m_frame_time)).
     if (Config::getInstance().getNetworking())
         pollNetwork(m_pacer, m_frame_time);
+    WorldManager::getInstance().update();
+    WorldManager::getInstance().draw();
 }
 
 void GameManager::shutDown() {
@@ -150,6 +167,7 @@ void GameManager::shutDown() {
 
     // The other managers, in the reverse order of startUp, one call each:
     //     stopManager(manager, "... stopped");
+    stopManager(WorldManager::getInstance(), "World manager stopped");
     if (Config::getInstance().getNetworking())
         stopManager(NetworkManager::getInstance(), "Network manager stopped");
 

@@ -1,43 +1,212 @@
 #include "engine/world/Object.h"
 
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/EventMouse.h"
+#include "engine/core/EventNetwork.h"
+#include "engine/core/EventPath.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
-#include "engine/core/EventNetwork.h"
+#include "engine/core/Utility.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/world/SceneGraph.h"
+#include "engine/world/WorldManager.h"
+
+#include <algorithm>
 
 namespace ks {
 
+namespace {
+
+// The path event's status for a search that found a path.
+constexpr int PATH_FOUND = 2;
+
+SceneGraph& sceneGraph() { return WorldManager::getInstance().getSceneGraph(); }
+
+} // namespace
+
 int Object::s_next_id = 1;
 
-Object::Object() : m_id(s_next_id++) {}
+Object::Object() : m_id(s_next_id++) {
+    std::fill(std::begin(m_modified), std::end(m_modified), true);
+    WorldManager::getInstance().insertObject(this);
+}
 
 Object::~Object() {
+    // Interest is given up latest first, through the same routing that took it.
     for (int i = m_event_count - 1; i >= 0; --i)
         unregisterInterest(m_event_names[i]);
+    WorldManager::getInstance().removeObject(this);
+}
+
+void Object::setType(const std::string& type) {
+    // Refiling fails for an inactive object, which is in no type list; it is
+    // filed under its new type when it is activated.
+    sceneGraph().updateType(this, type);
+    m_type = type;
+    m_modified[TYPE] = true;
 }
 
 int Object::setActive(bool active) {
+    if (active == m_is_active)
+        return 0;
+    if (sceneGraph().updateActive(this, active) != 0)
+        return -1;
     m_is_active = active;
+    m_modified[ACTIVE] = true;
     return 0;
+}
+
+int Object::setVisible(bool visible) {
+    if (visible == m_is_visible)
+        return 0;
+    if (sceneGraph().updateVisible(this, visible) != 0)
+        return -1;
+    m_is_visible = visible;
+    m_modified[VISIBLE] = true;
+    return 0;
+}
+
+int Object::setAltitude(int altitude) {
+    if (altitude == m_altitude)
+        return 0;
+    if (altitude < 0 || altitude > MAX_ALTITUDE) {
+        LogManager::getInstance().writeLog("Object::setAltitude(): Altitude %d not in range [%d,%d].  Ignored.",
+                                           altitude, 0, MAX_ALTITUDE);
+        return -1;
+    }
+    if (sceneGraph().updateAltitude(this, altitude) != 0)
+        return -1;
+    m_altitude = altitude;
+    m_modified[ALTITUDE] = true;
+    return 0;
+}
+
+int Object::setSolidness(Solidness solidness) {
+    if (solidness == m_solidness)
+        return 0;
+    if (solidness != HARD && solidness != SOFT && solidness != SPECTRAL) {
+        LogManager::getInstance().writeLog("Object::setSolidness(): Solidness %d not one of HARD, SOFT or SPECTRAL.",
+                                           static_cast<int>(solidness));
+        return -1;
+    }
+    if (sceneGraph().updateSolidness(this, solidness) != 0)
+        return -1;
+    m_solidness = solidness;
+    m_modified[SOLIDNESS] = true;
+    return 0;
+}
+
+bool Object::isSolid() const { return m_solidness == HARD || m_solidness == SOFT; }
+
+void Object::setBox(Box box) {
+    if (box == m_box)
+        return;
+    // Filed again, so the object moves to the end of every list it is in.
+    WorldManager& world = WorldManager::getInstance();
+    world.removeObject(this);
+    m_box = box;
+    world.insertObject(this);
+    m_modified[BOX] = true;
+}
+
+void Object::setNoSoft(bool no_soft) {
+    m_no_soft = no_soft;
+    m_modified[NO_SOFT] = true;
+}
+
+void Object::setAvoidCollisions(bool avoid_collisions) {
+    m_avoid_collisions = avoid_collisions;
+    m_modified[AVOID_COLLISIONS] = true;
 }
 
 int Object::setPosition(Vector position) {
-    m_position = position;
+    if (position != m_position) {
+        m_position = position;
+        m_modified[POSITION] = true;
+    }
     return 0;
 }
 
-int Object::eventHandler(const Event*) { return 0; }
+void Object::setSpeed(float speed) {
+    m_speed = speed;
+    m_modified[SPEED] = true;
+}
 
-Manager* Object::managerFor(const std::string& event_type) {
+void Object::setVelocity(Vector velocity) {
+    m_speed = velocity.getMagnitude();
+    velocity.normalize();
+    m_direction = velocity;
+    m_modified[SPEED] = true;
+    m_modified[DIRECTION] = true;
+}
+
+Vector Object::getVelocity() const {
+    Vector velocity = m_direction;
+    velocity.scale(m_speed);
+    return velocity;
+}
+
+void Object::setAcceleration(Vector acceleration) {
+    m_acceleration = acceleration;
+    m_modified[ACCELERATION] = true;
+}
+
+Vector Object::predictPosition() const { return m_position + getVelocity(); }
+
+void Object::applyAcceleration() {
+    if (m_acceleration == Vector())
+        return;
+    Vector velocity = getVelocity();
+    velocity += m_acceleration;
+    setVelocity(velocity);
+}
+
+void Object::setPath(const Path& path) {
+    m_path = path;
+    m_modified[PATH] = true;
+}
+
+void Object::setFollowPath(bool follow_path) {
+    m_follow_path = follow_path;
+    if (!m_path.isDone())
+        aimAt(m_path.currentPoint());
+    m_modified[FOLLOW_PATH] = true;
+}
+
+void Object::aimAt(Vector point) {
+    Vector to_point = point - m_position;
+    to_point.normalize();
+    m_direction = to_point;
+}
+
+void Object::followPathStep() {
+    if (!m_follow_path)
+        return;
+    // Points within three quarters of a step are reached at once, as many in
+    // a row as lie that close together.
+    const double reach = static_cast<double>(m_speed) * 3.0 * 0.25;
+    while (!m_path.isDone()) {
+        const Vector point = m_path.currentPoint();
+        if (distance(m_position, point) > reach) {
+            aimAt(point);
+            return;
+        }
+        setPosition(point);
+        m_path.next();
+        m_modified[PATH] = true;
+    }
+    m_direction = Vector();
+    setFollowPath(false);
+}
+
+Manager& Object::managerFor(const std::string& event_type) {
     if (event_type == STEP_EVENT)
-        return &GameManager::getInstance();
+        return GameManager::getInstance();
     if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT || event_type == MOUSE_NETWORK_EVENT ||
         event_type == CUSTOM_NETWORK_EVENT)
-        return &NetworkManager::getInstance();
-    // Every other type belongs to the world, input or network manager, which
-    // join this table as they are built; until then no manager produces them.
-    return nullptr;
+        return NetworkManager::getInstance();
+    return WorldManager::getInstance();
 }
 
 int Object::registerInterest(const std::string& event_type) {
@@ -47,29 +216,62 @@ int Object::registerInterest(const std::string& event_type) {
             event_type.c_str());
         return -1;
     }
-    Manager* p_manager = managerFor(event_type);
-    if (!p_manager || p_manager->registerInterest(this, event_type) != 0)
+    if (managerFor(event_type).registerInterest(this, event_type) != 0)
         return -1;
     m_event_names[m_event_count++] = event_type;
+    m_modified[EVENTS] = true;
     return 0;
 }
 
 int Object::unregisterInterest(const std::string& event_type) {
-    int slot = 0;
-    while (slot < m_event_count && m_event_names[slot] != event_type)
-        ++slot;
-    if (slot == m_event_count) {
+    std::string* p_end = m_event_names + m_event_count;
+    std::string* p_found = std::find(m_event_names, p_end, event_type);
+    if (p_found == p_end) {
         LogManager::getInstance().writeLog("Object::unregisterInterest(): event '%s' not previously registered",
                                            event_type.c_str());
         return -1;
     }
-    Manager* p_manager = managerFor(event_type);
-    if (!p_manager || p_manager->unregisterInterest(this, event_type) != 0)
+    if (managerFor(event_type).unregisterInterest(this, event_type) != 0)
         return -1;
-    for (int i = slot; i < m_event_count - 1; ++i)
-        m_event_names[i] = m_event_names[i + 1];
+    std::move(p_found + 1, p_end, p_found);
     --m_event_count;
+    m_modified[EVENTS] = true;
     return 0;
+}
+
+std::string Object::getEventName(int index) const {
+    return index >= 0 && index < m_event_count ? m_event_names[index] : std::string();
+}
+
+int Object::eventHandler(const Event* p_event) {
+    if (p_event->getType() != PATH_EVENT)
+        return 0;
+    const EventPath* p_path_event = dynamic_cast<const EventPath*>(p_event);
+    if (!p_path_event) {
+        LogManager::getInstance().writeLog("Object::eventHandler(): Error! Dynamic cast to EventPath failed.");
+        return 0;
+    }
+    if (p_path_event->getStatus() == PATH_FOUND) {
+        setPath(p_path_event->getPath());
+        setFollowPath(true);
+    }
+    return 1;
+}
+
+int Object::draw() { return 0; }
+
+bool Object::isModified() const {
+    LogManager& log = LogManager::getInstance();
+    for (int attribute = 0; attribute < OBJECT_ATTRIBUTE_COUNT; ++attribute) {
+        log.writeLog(20, "Object::isModified(): %d is %s", attribute, m_modified[attribute] ? "true" : "false");
+        if (m_modified[attribute])
+            return true;
+    }
+    return false;
+}
+
+bool Object::isModified(ObjectAttribute attribute) const {
+    return attribute >= 0 && attribute < OBJECT_ATTRIBUTE_COUNT && m_modified[attribute];
 }
 
 } // namespace ks

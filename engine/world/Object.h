@@ -2,6 +2,7 @@
 
 #include "engine/core/Box.h"
 #include "engine/core/Vector.h"
+#include "engine/world/Path.h"
 
 #include <string>
 
@@ -10,57 +11,162 @@ namespace ks {
 class Event;
 class Manager;
 
+// How an object takes part in collisions. HARD and SOFT objects are solid;
+// SPECTRAL objects never collide.
+enum Solidness {
+    HARD = 0,
+    SOFT = 1,
+    SPECTRAL = 2,
+};
+
+// The object's attributes, as indices of its modified flags.
+enum ObjectAttribute {
+    ID = 0,
+    ACTIVE = 1,
+    VISIBLE = 2,
+    EVENTS = 3,
+    BOX = 4,
+    POSITION = 5,
+    TYPE = 6,
+    ANIMATION = 7,
+    ALTITUDE = 8,
+    SOLIDNESS = 9,
+    NO_SOFT = 10,
+    SPEED = 11,
+    DIRECTION = 12,
+    ACCELERATION = 13,
+    SHAPE = 14,
+    PATH = 15,
+    FOLLOW_PATH = 16,
+    AVOID_COLLISIONS = 17,
+};
+constexpr int OBJECT_ATTRIBUTE_COUNT = 18;
+
+// Altitudes run from 0 (drawn first) to MAX_ALTITUDE (drawn last).
+constexpr int MAX_ALTITUDE = 4;
 // The most event types one object can be registered for.
 constexpr int MAX_OBJ_EVENTS = 100;
 
-// The base of everything that lives in the game world. Objects receive the
-// events they registered interest in through eventHandler, while active.
+// Everything that lives in the game world. An object enters the world in its
+// constructor and leaves it in its destructor; while the world runs, game code
+// never deletes an object directly but hands it to the world manager's
+// markForDelete. Setters of the properties the world indexes (activity,
+// visibility, solidness, altitude, type, box) re-file the object first and
+// commit the change only when that succeeds. Each attribute has a modified
+// flag, set when it changes, so that only changed attributes need saving.
 class Object {
 public:
     Object();
-    // Unregisters every event type, last first.
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     int getId() const { return m_id; }
+
+    // Re-files the object under the new type, then stores it.
+    void setType(const std::string& type);
     std::string getType() const { return m_type; }
-    void setType(const std::string& type) { m_type = type; }
 
-    // Inactive objects receive no events.
-    bool isActive() const { return m_is_active; }
+    // These four return 0 when the value is unchanged or the change was
+    // made, -1 when it was refused (the object then stays as it was).
     int setActive(bool active);
+    bool isActive() const { return m_is_active; }
+    int setVisible(bool visible);
+    bool isVisible() const { return m_is_visible; }
+    int setAltitude(int altitude);
+    int getAltitude() const { return m_altitude; }
+    int setSolidness(Solidness solidness);
+    Solidness getSolidness() const { return m_solidness; }
+    // HARD or SOFT.
+    bool isSolid() const;
 
-    Vector getPosition() const { return m_position; }
-    virtual int setPosition(Vector position);
     // The extent relative to the position, used for every overlap test.
+    void setBox(Box box);
     Box getBox() const { return m_box; }
-    void setBox(Box box) { m_box = box; }
 
-    // Handles one event; the result tells whether it was handled.
-    virtual int eventHandler(const Event* p_event);
+    // When set, SOFT objects block this object's moves.
+    void setNoSoft(bool no_soft);
+    bool getNoSoft() const { return m_no_soft; }
+    // When set, a HARD object slides along HARD obstacles instead of stopping.
+    void setAvoidCollisions(bool avoid_collisions);
+    bool getAvoidCollisions() const { return m_avoid_collisions; }
 
-    // Registers interest with the manager that produces the event type;
-    // -1 when that manager refuses or MAX_OBJ_EVENTS types are registered.
+    // Places the object without testing collisions; moving with collisions
+    // is the world manager's moveObject. Always 0.
+    virtual int setPosition(Vector position);
+    Vector getPosition() const { return m_position; }
+
+    // The direction is stored as given, not normalised: the velocity is
+    // direction times speed, so a direction of length 3 triples the speed.
+    void setDirection(Vector direction) { m_direction = direction; }
+    Vector getDirection() const { return m_direction; }
+    void setSpeed(float speed);
+    float getSpeed() const { return m_speed; }
+    // Splits the velocity into a speed and a unit direction.
+    void setVelocity(Vector velocity);
+    Vector getVelocity() const;
+    // Added to the velocity once per step.
+    void setAcceleration(Vector acceleration);
+    Vector getAcceleration() const { return m_acceleration; }
+    // Where the velocity takes the object this step.
+    Vector predictPosition() const;
+    // The once-per-step acceleration, run by the world's update.
+    void applyAcceleration();
+
+    void setPath(const Path& path);
+    Path getPath() const { return m_path; }
+    // Turns path following on or off and aims at the path's current point.
+    void setFollowPath(bool follow_path);
+    bool getFollowPath() const { return m_follow_path; }
+    // The once-per-step path walk, run by the world's update after the move:
+    // every point within reach this step is reached at once.
+    void followPathStep();
+
+    // Registers with the manager that produces the event type; 0 or -1.
     int registerInterest(const std::string& event_type);
-    // Withdraws the first registration for the type; -1 if there is none.
+    // Undoes one registration of the event type; 0 or -1.
     int unregisterInterest(const std::string& event_type);
-
+    // The event types registered for, in registration order.
     int getEventCount() const { return m_event_count; }
+    std::string getEventName(int index) const;
+
+    // Handles path events (a found path is followed); 0 for every other
+    // event, 1 for a path event.
+    virtual int eventHandler(const Event* p_event);
+    virtual int draw();
+
+    // Whether any attribute changed since it was last saved.
+    virtual bool isModified() const;
+    // Whether the attribute changed; false for an index outside the attributes.
+    virtual bool isModified(ObjectAttribute attribute) const;
 
 private:
-    // The manager that produces the event type, or null if none does.
-    static Manager* managerFor(const std::string& event_type);
+    // The manager that produces the event type and so keeps the interest in it.
+    static Manager& managerFor(const std::string& event_type);
+
+    // Points the direction at the point, as a unit vector.
+    void aimAt(Vector point);
 
     static int s_next_id;
 
     int m_id;
     std::string m_type = "(Undefined)";
     bool m_is_active = true;
+    bool m_is_visible = true;
     Box m_box = Box(Vector(-0.5f, -0.5f), 0.99f, 0.99f);
     Vector m_position = Vector(1.0f, 1.0f);
+    Vector m_direction;
+    float m_speed = 0.0f;
+    Vector m_acceleration;
+    int m_altitude = MAX_ALTITUDE / 2;
+    Solidness m_solidness = HARD;
+    bool m_no_soft = false;
     int m_event_count = 0;
     std::string m_event_names[MAX_OBJ_EVENTS];
+    bool m_modified[OBJECT_ATTRIBUTE_COUNT];
+    Path m_path;
+    bool m_follow_path = false;
+    bool m_avoid_collisions = false;
 };
 
 } // namespace ks

@@ -1,0 +1,286 @@
+#include "engine/world/WorldManager.h"
+
+#include "engine/core/EventCollision.h"
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/EventMouse.h"
+#include "engine/core/EventOut.h"
+#include "engine/core/EventStep.h"
+#include "engine/core/LogManager.h"
+#include "engine/core/ObjectListIterator.h"
+#include "engine/core/Utility.h"
+#include "engine/world/Collision.h"
+#include "engine/world/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ks {
+
+namespace {
+
+Object* firstHard(const ObjectList& list) {
+    for (ObjectListIterator it(&list); !it.isDone(); it.next())
+        if (it.currentObject()->getSolidness() == HARD)
+            return it.currentObject();
+    return nullptr;
+}
+
+bool contains(const ObjectList& list, const Object* p_o) {
+    for (ObjectListIterator it(&list); !it.isDone(); it.next())
+        if (it.currentObject() == p_o)
+            return true;
+    return false;
+}
+
+// Sends the collision event of each overlap to the mover and then to the
+// object it ran into, and says whether the move may go ahead. The rules read
+// the solidness as the handlers left it.
+bool collide(Object* p_mover, const ObjectList& collisions, Vector where) {
+    bool do_move = true;
+    for (ObjectListIterator it(&collisions); !it.isDone(); it.next()) {
+        Object* p_other = it.currentObject();
+        const EventCollision collision(p_mover, p_other, where);
+        p_mover->eventHandler(&collision);
+        p_other->eventHandler(&collision);
+        if (p_mover->getSolidness() == HARD && p_other->getSolidness() == HARD)
+            do_move = false;
+        if (p_mover->getNoSoft() && p_other->getSolidness() == SOFT)
+            do_move = false;
+    }
+    return do_move;
+}
+
+} // namespace
+
+WorldManager::WorldManager() { setType("WorldManager"); }
+
+WorldManager& WorldManager::getInstance() {
+    static WorldManager instance;
+    return instance;
+}
+
+int WorldManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    if (isStarted()) {
+        log.writeLog("WorldManager::startup(): already started.");
+        return 0;
+    }
+    m_deletions.clear();
+    m_boundary = Box();
+    m_view = Box();
+    m_view_slack = Vector();
+    m_p_view_following = nullptr;
+    if (m_scene_graph.startUp() != 0) {
+        log.writeLog("WorldManager::startUp(): Error! Unable to startup Scenegraph");
+        return -1;
+    }
+    Manager::startUp();
+    log.writeLog(5, "WorldManager::startUp(): successfully started.");
+    return 0;
+}
+
+void WorldManager::shutDown() {
+    // Stopped first, so that an object created by a destructor during the
+    // teardown is refused instead of joining a world that is going away.
+    Manager::shutDown();
+    const ObjectList all = getAllObjects(true);
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        delete it.currentObject();
+    // Destructors may have marked objects that the teardown then deleted.
+    m_deletions.clear();
+    m_scene_graph.shutDown();
+    LogManager::getInstance().writeLog(5, "WorldManager::shutDown(): Successfully stopped.");
+}
+
+bool WorldManager::isValid(const std::string& event_type) const {
+    LogManager& log = LogManager::getInstance();
+    if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == STEP_EVENT) {
+        log.writeLog("WorldManager::isValid(): WorldManager does not handle %s", event_type.c_str());
+        return false;
+    }
+    if (event_type == OUT_EVENT || event_type == COLLISION_EVENT) {
+        log.writeLog("WorldManager::isValid(): Event %s handled automatically.", event_type.c_str());
+        return false;
+    }
+    return true;
+}
+
+int WorldManager::insertObject(Object* p_o) {
+    if (isStarted())
+        return m_scene_graph.insertObject(p_o);
+    LogManager& log = LogManager::getInstance();
+    log.writeLog(2, "WorldManager::insertObject(): Warning! Not adding Object %d", p_o->getId());
+    log.writeLog(2, "                              because WorldManager not started.");
+    return -1;
+}
+
+int WorldManager::removeObject(Object* p_o) {
+    if (p_o == m_p_view_following)
+        m_p_view_following = nullptr;
+    return m_scene_graph.removeObject(p_o);
+}
+
+int WorldManager::markForDelete(Object* p_o) {
+    if (contains(m_deletions, p_o))
+        return 0;
+    if (m_deletions.insert(p_o) != 0) {
+        LogManager::getInstance().writeLog(
+            "WorldManager::markForDelete(): Error! unable to add Object %p to deletions list", static_cast<void*>(p_o));
+        return -1;
+    }
+    return 0;
+}
+
+ObjectList WorldManager::getCollisions(const Object* p_o, Vector where) const {
+    ObjectList collisions;
+    const Box box = getWorldBox(p_o, where);
+    const ObjectList& solid = m_scene_graph.solidObjects();
+    for (ObjectListIterator it(&solid); !it.isDone(); it.next()) {
+        Object* p_other = it.currentObject();
+        if (p_other != p_o && boxIntersectsBox(box, getWorldBox(p_other)))
+            collisions.insert(p_other);
+    }
+    return collisions;
+}
+
+Vector WorldManager::slidePosition(const Object* p_o, const Object* p_obstacle) const {
+    const Vector normal = getNormal(p_o, p_obstacle);
+    const Vector direction = p_o->getDirection();
+    // A floor or ceiling keeps the horizontal part of the motion, a wall the
+    // vertical part; at a corner the horizontal part turns back.
+    Vector slide(direction.getX() * std::fabs(normal.getY()), direction.getY() * std::fabs(normal.getX()));
+    if (std::fabs(normal.getX()) == 1.0f && std::fabs(normal.getY()) == 1.0f)
+        slide.setX(-slide.getX());
+    slide.normalize();
+    slide.scale(p_o->getSpeed());
+    return p_o->getPosition() + slide;
+}
+
+int WorldManager::moveObject(Object* p_o, Vector where) {
+    if (p_o->isSolid()) {
+        ObjectList collisions = getCollisions(p_o, where);
+        if (!collisions.isEmpty() && p_o->getSolidness() == HARD && p_o->getAvoidCollisions()) {
+            if (const Object* p_obstacle = firstHard(collisions)) {
+                const Vector slide = slidePosition(p_o, p_obstacle);
+                ObjectList at_slide = getCollisions(p_o, slide);
+                if (firstHard(at_slide)) {
+                    LogManager::getInstance().writeLog(
+                        5, "WorldManager::moveObject(): Double collision. Object (avoid obstacles) cannot move.");
+                    return -1;
+                }
+                collisions = at_slide;
+                where = slide;
+            }
+        }
+        if (!collisions.isEmpty() && !collide(p_o, collisions, where))
+            return -1;
+    }
+
+    const Box before = getWorldBox(p_o);
+    p_o->setPosition(where);
+    if (boxIntersectsBox(before, m_boundary) && !boxIntersectsBox(getWorldBox(p_o), m_boundary)) {
+        const EventOut out;
+        p_o->eventHandler(&out);
+    }
+    if (p_o == m_p_view_following)
+        followWithView(p_o->getPosition());
+    return 0;
+}
+
+void WorldManager::update() {
+    // A copy: objects created during this turn first move on the next one,
+    // and objects marked for deletion are still processed.
+    const ObjectList active = m_scene_graph.activeObjects();
+    for (ObjectListIterator it(&active); !it.isDone(); it.next()) {
+        Object* p_o = it.currentObject();
+        // A collision handler earlier in this turn may have deactivated it.
+        if (!p_o->isActive())
+            continue;
+        const Vector predicted = p_o->predictPosition();
+        if (predicted != p_o->getPosition())
+            moveObject(p_o, predicted);
+        p_o->followPathStep();
+        p_o->applyAcceleration();
+    }
+
+    // The walk reads the live length, so objects that destructors mark are
+    // deleted in the same walk; markForDelete refuses an object already in
+    // the list, so none is deleted twice.
+    for (ObjectListIterator it(&m_deletions); !it.isDone(); it.next())
+        delete it.currentObject();
+    m_deletions.clear();
+}
+
+void WorldManager::draw() {
+    for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
+        const ObjectList visible = m_scene_graph.visibleObjects(altitude);
+        for (ObjectListIterator it(&visible); !it.isDone(); it.next()) {
+            Object* p_o = it.currentObject();
+            if (boxIntersectsBox(getWorldBox(p_o), m_view))
+                p_o->draw();
+        }
+    }
+}
+
+ObjectList WorldManager::getAllObjects(bool include_inactive) const {
+    if (include_inactive)
+        return m_scene_graph.activeObjects() + m_scene_graph.inactiveObjects();
+    return m_scene_graph.activeObjects();
+}
+
+ObjectList WorldManager::objectsOfType(const std::string& type) { return m_scene_graph.objectsOfType(type); }
+
+void WorldManager::setViewPosition(Vector centre) {
+    const float horizontal = m_view.getHorizontal();
+    const float vertical = m_view.getVertical();
+    float x = centre.getX() - horizontal * 0.5f;
+    float y = centre.getY() - vertical * 0.5f;
+    // The boundary is taken to start at the origin.
+    if (horizontal + x > m_boundary.getHorizontal())
+        x = m_boundary.getHorizontal() - horizontal;
+    if (vertical + y > m_boundary.getVertical())
+        y = m_boundary.getVertical() - vertical;
+    x = std::max(0.0f, x);
+    y = std::max(0.0f, y);
+    m_view.setCorner(Vector(x, y));
+}
+
+void WorldManager::setViewSlack(Vector slack) {
+    if (!valueInRange(slack.getX(), 0.0f, 1.0f) || !valueInRange(slack.getY(), 0.0f, 1.0f))
+        LogManager::getInstance().writeLog("WorldManager::setViewSlack(): Warning! view slack units out of range [0-1]");
+    m_view_slack = slack;
+}
+
+void WorldManager::setViewFollowing(Object* p_o) {
+    m_p_view_following = p_o;
+    if (p_o)
+        setViewPosition(p_o->getPosition());
+}
+
+// Moves the view's centre just enough to keep the position inside the
+// middle slack fraction of the view.
+void WorldManager::followWithView(Vector position) {
+    const float horizontal = m_view.getHorizontal();
+    const float vertical = m_view.getVertical();
+    Vector centre(m_view.getCorner().getX() + horizontal * 0.5f, m_view.getCorner().getY() + vertical * 0.5f);
+    const float half_width = m_view_slack.getX() * horizontal * 0.5f;
+    const float half_height = m_view_slack.getY() * vertical * 0.5f;
+
+    const float left = centre.getX() - half_width;
+    const float right = centre.getX() + half_width;
+    if (position.getX() < left)
+        centre.setX(centre.getX() - (left - position.getX()));
+    else if (position.getX() > right)
+        centre.setX(centre.getX() + (position.getX() - right));
+
+    const float top = centre.getY() - half_height;
+    const float bottom = centre.getY() + half_height;
+    if (position.getY() < top)
+        centre.setY(centre.getY() - (top - position.getY()));
+    else if (position.getY() > bottom)
+        centre.setY(centre.getY() + (position.getY() - bottom));
+
+    setViewPosition(centre);
+}
+
+} // namespace ks
