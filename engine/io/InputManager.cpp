@@ -1,0 +1,235 @@
+#include "engine/io/InputManager.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/EventMouse.h"
+#include "engine/core/GameManager.h"
+#include "engine/core/LogManager.h"
+#include "engine/presentation/DisplayManager.h"
+
+#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window/Window.hpp>
+
+#include <array>
+
+namespace ks {
+
+namespace {
+
+using SfKey = sf::Keyboard::Key;
+
+// The keys whose being held is reported every step, in reporting order.
+// F11 and F12 are left out on purpose: they only give press and release.
+constexpr std::array HELD_KEYS = {
+    SfKey::Up,        SfKey::Down,      SfKey::Left,     SfKey::Right,    SfKey::Space,     SfKey::Enter,
+    SfKey::Tab,       SfKey::Escape,    SfKey::Pause,    SfKey::Subtract, SfKey::Add,       SfKey::Tilde,
+    SfKey::Period,    SfKey::Comma,     SfKey::Slash,    SfKey::Equal,    SfKey::Backslash, SfKey::Multiply,
+    SfKey::Quote,     SfKey::Semicolon, SfKey::LControl, SfKey::RControl, SfKey::LShift,    SfKey::RShift,
+    SfKey::F1,        SfKey::F2,        SfKey::F3,       SfKey::F4,       SfKey::F5,        SfKey::F6,
+    SfKey::F7,        SfKey::F8,        SfKey::F9,       SfKey::F10,      SfKey::A,         SfKey::B,
+    SfKey::C,         SfKey::D,         SfKey::E,        SfKey::F,        SfKey::G,         SfKey::H,
+    SfKey::I,         SfKey::J,         SfKey::K,        SfKey::L,        SfKey::M,         SfKey::N,
+    SfKey::O,         SfKey::P,         SfKey::Q,        SfKey::R,        SfKey::S,         SfKey::T,
+    SfKey::U,         SfKey::V,         SfKey::W,        SfKey::X,        SfKey::Y,         SfKey::Z,
+    SfKey::Num1,      SfKey::Num2,      SfKey::Num3,     SfKey::Num4,     SfKey::Num5,      SfKey::Num6,
+    SfKey::Num7,      SfKey::Num8,      SfKey::Num9,     SfKey::Num0,     SfKey::Backspace,
+};
+
+// The mouse buttons whose being held is reported every step, in order.
+constexpr std::array<std::pair<sf::Mouse::Button, MouseButton>, 3> HELD_BUTTONS = {{
+    {sf::Mouse::Left, MouseButton::LEFT},
+    {sf::Mouse::Right, MouseButton::RIGHT},
+    {sf::Mouse::Middle, MouseButton::MIDDLE},
+}};
+
+// Whether code lies in the run of library keys from first to last.
+bool inRun(int code, SfKey first, SfKey last) { return code >= first && code <= last; }
+
+// The engine key at the same distance from engineFirst as code from first.
+Key offsetKey(Key engineFirst, int code, SfKey first) {
+    return static_cast<Key>(static_cast<int>(engineFirst) + (code - first));
+}
+
+Vector toSpaces(int x, int y) { return pixelsToSpaces(Vector(static_cast<float>(x), static_cast<float>(y))); }
+
+} // namespace
+
+Key toEngineKey(sf::Keyboard::Key key) {
+    const int code = key;
+    if (inRun(code, SfKey::A, SfKey::Z))
+        return offsetKey(Key::A, code, SfKey::A);
+    if (inRun(code, SfKey::Num1, SfKey::Num9))
+        return offsetKey(Key::NUM1, code, SfKey::Num1);
+    if (inRun(code, SfKey::F1, SfKey::F12))
+        return offsetKey(Key::F1, code, SfKey::F1);
+    switch (key) {
+    case SfKey::Num0: return Key::NUM0;
+    case SfKey::Escape: return Key::ESCAPE;
+    case SfKey::LControl: return Key::LEFTCONTROL;
+    case SfKey::LShift: return Key::LEFTSHIFT;
+    case SfKey::RControl: return Key::RIGHTCONTROL;
+    case SfKey::RShift: return Key::RIGHTSHIFT;
+    case SfKey::Semicolon: return Key::SEMICOLON;
+    case SfKey::Comma: return Key::COMMA;
+    case SfKey::Period: return Key::PERIOD;
+    case SfKey::Quote: return Key::QUOTE;
+    case SfKey::Slash: return Key::SLASH;
+    case SfKey::Backslash: return Key::BACKSLASH;
+    case SfKey::Tilde: return Key::TILDE;
+    case SfKey::Equal: return Key::EQUAL;
+    case SfKey::Space: return Key::SPACE;
+    case SfKey::Enter: return Key::RETURN;
+    case SfKey::Backspace: return Key::BACKSPACE;
+    case SfKey::Tab: return Key::TAB;
+    case SfKey::Add: return Key::PLUS;
+    case SfKey::Subtract: return Key::MINUS;
+    case SfKey::Multiply: return Key::MULTIPLY;
+    case SfKey::Left: return Key::LEFTARROW;
+    case SfKey::Right: return Key::RIGHTARROW;
+    case SfKey::Up: return Key::UPARROW;
+    case SfKey::Down: return Key::DOWNARROW;
+    case SfKey::Pause: return Key::PAUSE;
+    default:
+        // Computed, not looked up, so any code (SFML's -1 included) is safe.
+        return static_cast<Key>(code + 97);
+    }
+}
+
+InputManager::InputManager() { setType("InputManager"); }
+
+InputManager& InputManager::getInstance() {
+    static InputManager instance;
+    return instance;
+}
+
+int InputManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    if (Config::getInstance().getHeadless()) {
+        log.writeLog(1, "InputManager::startUp(): not doing input since in headless mode.");
+    } else {
+        if (isStarted()) {
+            log.writeLog("InputManager::startUp(): Already started.");
+            return 0;
+        }
+        const DisplayManager& display = DisplayManager::getInstance();
+        if (!display.isStarted()) {
+            log.writeLog("InputManager::startUp(): Error starting InputManager. DisplayManager must be started first.");
+            return -1;
+        }
+        if (sf::RenderWindow* window = display.getWindow()) {
+            window->setKeyRepeatEnabled(false);
+            log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
+        } else {
+            log.writeLog("InputManager::startUp(): Warning - DisplayManager unexpectedly returned null window! "
+                         "Cannot disable keyboard repeat.");
+        }
+    }
+    Manager::startUp();
+    log.writeLog(5, "InputManager::startUp(): successfully started.");
+    return 0;
+}
+
+void InputManager::shutDown() {
+    LogManager& log = LogManager::getInstance();
+    if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow()) {
+        window->setKeyRepeatEnabled(true);
+        log.writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
+    }
+    Manager::shutDown();
+    log.writeLog(5, "InputManager::shutDown(): successfully stopped.");
+}
+
+bool InputManager::isValid(const std::string& event_type) const {
+    return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT;
+}
+
+void InputManager::getInput() {
+    if (Config::getInstance().getHeadless())
+        return;
+    sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
+    if (!window) {
+        LogManager::getInstance().writeLog("InputManager::getInput(): DisplayManager unexpectedly returned null window!");
+        return;
+    }
+
+    sf::Event event;
+    while (window->pollEvent(event)) {
+        switch (event.type) {
+        case sf::Event::Closed:
+            // Events still waiting stay in the window's queue for a later step.
+            LogManager::getInstance().writeLog(1, "InputManager::getInput(): Window close event. Setting game over.");
+            GameManager::getInstance().setGameOver(true);
+            return;
+        case sf::Event::KeyPressed:
+        case sf::Event::KeyReleased: {
+            EventKeyboard keyboard = toEventKeyboard(event.key);
+            keyboard.setKeyboardAction(event.type == sf::Event::KeyPressed ? KEY_PRESSED : KEY_RELEASED);
+            onEvent(&keyboard);
+            break;
+        }
+        case sf::Event::MouseMoved: {
+            EventMouse mouse;
+            mouse.setMouseAction(MOVED);
+            mouse.setMousePosition(toSpaces(event.mouseMove.x, event.mouseMove.y));
+            onEvent(&mouse);
+            break;
+        }
+        case sf::Event::MouseButtonPressed: {
+            // A held left or middle button outranks the button that went down.
+            EventMouse mouse;
+            mouse.setMouseAction(CLICKED);
+            if (event.mouseButton.button == sf::Mouse::Right)
+                mouse.setMouseButton(MouseButton::RIGHT);
+            if (sf::Mouse::isButtonPressed(sf::Mouse::Left))
+                mouse.setMouseButton(MouseButton::LEFT);
+            if (sf::Mouse::isButtonPressed(sf::Mouse::Middle))
+                mouse.setMouseButton(MouseButton::MIDDLE);
+            mouse.setMousePosition(toSpaces(event.mouseButton.x, event.mouseButton.y));
+            onEvent(&mouse);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The live keyboard and mouse state belongs to the whole display: keys
+    // typed into another program must not steer the game.
+    if (!window->hasFocus())
+        return;
+    deliverHeldButtons(*window);
+    deliverHeldKeys();
+}
+
+void InputManager::deliverHeldButtons(const sf::Window& window) const {
+    const sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    EventMouse mouse;
+    mouse.setMouseAction(PRESSED);
+    mouse.setMousePosition(toSpaces(pointer.x, pointer.y));
+    for (const auto& [libraryButton, engineButton] : HELD_BUTTONS) {
+        if (sf::Mouse::isButtonPressed(libraryButton)) {
+            mouse.setMouseButton(engineButton);
+            onEvent(&mouse);
+        }
+    }
+}
+
+void InputManager::deliverHeldKeys() const {
+    for (SfKey key : HELD_KEYS) {
+        if (sf::Keyboard::isKeyPressed(key)) {
+            EventKeyboard keyboard;
+            keyboard.setKey(toEngineKey(key));
+            keyboard.setKeyboardAction(KEY_DOWN);
+            onEvent(&keyboard);
+        }
+    }
+}
+
+EventKeyboard InputManager::toEventKeyboard(const sf::Event::KeyEvent& keyEvent) const {
+    EventKeyboard keyboard;
+    keyboard.setKey(toEngineKey(keyEvent.code));
+    LogManager::getInstance().writeLog(15, "InputManager::toEventKeyboard(): Keyboard event '%c' (%d)",
+                                       static_cast<int>(keyboard.getKey()), static_cast<int>(keyEvent.code));
+    return keyboard;
+}
+
+} // namespace ks

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/Manager.h"
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+namespace ks {
+
+// Turns the window's keyboard and mouse activity into "ks-keyboard" and
+// "ks-mouse" events once per step. Objects interested in them register here.
+// In headless mode there is no window and it does nothing.
+class InputManager : public Manager {
+public:
+    static InputManager& getInstance();
+
+    InputManager(const InputManager&) = delete;
+    InputManager& operator=(const InputManager&) = delete;
+
+    // Needs the display manager started; turns the window's key repeat off so
+    // that a held key gives one press. 0 on success, -1 on failure.
+    int startUp() override;
+    // Turns key repeat back on while the window still exists.
+    void shutDown() override;
+
+    bool isValid(const std::string& event_type) const override;
+
+    // Delivers this step's window events, then one event for every mouse
+    // button and every key that is held while the window has the focus.
+    void getInput();
+
+    // A keyboard event for the window library's key; its action is left for
+    // the caller to set.
+    EventKeyboard toEventKeyboard(const sf::Event::KeyEvent& keyEvent) const;
+
+private:
+    InputManager();
+
+    void deliverHeldButtons(const sf::Window& window) const;
+    void deliverHeldKeys() const;
+};
+
+// The engine key for a key of the window library. Keys the engine does not
+// know become code + 97, outside the engine's keys.
+Key toEngineKey(sf::Keyboard::Key code);
+
+} // namespace ks

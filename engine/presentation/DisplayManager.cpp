@@ -1,0 +1,286 @@
+#include "engine/presentation/DisplayManager.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/LogManager.h"
+#include "engine/core/Random.h"
+#include "engine/presentation/PlatformDisplay.h"
+#include "engine/world/WorldManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ks {
+
+namespace {
+
+// No font renders a glyph larger than this usefully; the cap keeps the
+// conversion to an unsigned size defined for any font scale.
+constexpr float MAX_CHARACTER_SIZE = 65535.0f;
+
+// a + b, held at the limits of int instead of overflowing.
+int saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+float cellSize(int pixels, int chars) {
+    if (chars <= 0)
+        return 0.0f;
+    return static_cast<float>(pixels) / static_cast<float>(chars);
+}
+
+} // namespace
+
+DisplayManager::DisplayManager() { setType("DisplayManager"); }
+
+DisplayManager& DisplayManager::getInstance() {
+    static DisplayManager instance;
+    return instance;
+}
+
+int DisplayManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    if (isStarted()) {
+        log.writeLog("DisplayManager::startUp(): Already started.");
+        return 0;
+    }
+
+    const Config& config = Config::getInstance();
+    m_windowHorizontalPixels = config.getWindowHorizontalPixels();
+    m_windowVerticalPixels = config.getWindowVerticalPixels();
+    m_windowHorizontalChars = config.getWindowHorizontalChars();
+    m_windowVerticalChars = config.getWindowVerticalChars();
+
+    if (config.getHeadless()) {
+        log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
+    } else {
+        // SFML aborts the process when it finds no display, so look first.
+        const platform::DisplayConnection display;
+        if (!display.isOpen()) {
+            log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
+            return -1;
+        }
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
+                     static_cast<int>(desktop.width), static_cast<int>(desktop.height));
+
+        const sf::VideoMode mode(static_cast<unsigned int>(m_windowHorizontalPixels),
+                                 static_cast<unsigned int>(m_windowVerticalPixels), 32);
+        m_window = std::make_unique<sf::RenderWindow>(mode, sf::String(config.getWindowTitle()),
+                                                      static_cast<sf::Uint32>(config.getWindowStyle()));
+        if (!m_window->isOpen()) {
+            log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
+            return -1;
+        }
+        m_window->setMouseCursorVisible(config.getShowMouse());
+        m_window->setVerticalSyncEnabled(true);
+
+        const std::string fontFile = config.getFontFile();
+        if (!m_font.loadFromFile(fontFile)) {
+            log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.", fontFile.c_str());
+            return -1;
+        }
+
+        m_cellRectangle = std::make_unique<sf::RectangleShape>(sf::Vector2f(cellWidth(), cellHeight()));
+        m_text = std::make_unique<sf::Text>();
+        m_text->setFont(m_font);
+        m_text->setStyle(sf::Text::Bold);
+        m_text->setCharacterSize(characterSizeFor(cellWidth(), cellHeight(), config.getFontScale()));
+
+        m_backgroundColor = colorToSFML(config.getWindowBackgroundColor());
+        m_cellRectangle->setFillColor(m_backgroundColor);
+    }
+
+    Manager::startUp();
+    log.writeLog(5, "DisplayManager::startUp(): successfully started.");
+    return 0;
+}
+
+void DisplayManager::shutDown() {
+    if (m_window) {
+        m_window->close();
+        m_window.reset();
+    }
+    m_text.reset();
+    m_cellRectangle.reset();
+    Manager::shutDown();
+    LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
+}
+
+int DisplayManager::drawCharacter(Vector worldPosition, char character, Color color) {
+    if (Config::getInstance().getHeadless())
+        return -1;
+    // colorToRGB leaves CUSTOM and unsupported colours alone: they draw white.
+    unsigned char red = 255, green = 255, blue = 255;
+    colorToRGB(color, red, green, blue);
+    return drawCharacter(worldPosition, character, red, green, blue);
+}
+
+int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green,
+                                  unsigned char blue) {
+    if (!isStarted()) {
+        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
+        return -1;
+    }
+    if (!m_window)
+        return -1;
+
+    const Vector pixel = spacesToPixels(worldToView(worldPosition));
+
+    // The cell sits a tenth of a cell left and a fifth of a cell down of the
+    // glyph's origin, where the bold glyph's body falls; it does not shake.
+    m_cellRectangle->setPosition(pixel.getX() - cellWidth() / 10.0f, pixel.getY() + cellHeight() / 5.0f);
+    m_window->draw(*m_cellRectangle);
+
+    m_text->setString(sf::String(character));
+    m_text->setPosition(pixel.getX() + static_cast<float>(m_shakeOffsetX),
+                        pixel.getY() + static_cast<float>(m_shakeOffsetY));
+    m_text->setFillColor(sf::Color(red, green, blue, 255));
+    m_window->draw(*m_text);
+    return 0;
+}
+
+int DisplayManager::drawText(Vector worldPosition, std::string text, Justification justification, Color color) {
+    if (!isStarted()) {
+        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
+        return -1;
+    }
+    if (!m_window)
+        return -1;
+
+    const int length = static_cast<int>(text.size());
+    float x = worldPosition.getX();
+    if (justification == JUSTIFY_CENTER)
+        x -= static_cast<float>(length / 2);
+    else if (justification == JUSTIFY_RIGHT)
+        x -= static_cast<float>(length);
+
+    unsigned char red = 255, green = 255, blue = 255;
+    colorToRGB(color, red, green, blue);
+    for (int i = 0; i < length; i++)
+        drawCharacter(Vector(x + static_cast<float>(i), worldPosition.getY()), text[i], red, green, blue);
+    return 0;
+}
+
+int DisplayManager::presentFrame() {
+    if (!isStarted()) {
+        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
+        return -1;
+    }
+    if (!m_window)
+        return -1;
+
+    m_window->display();
+    m_window->clear(m_backgroundColor);
+
+    if (m_shakeDuration > 0) {
+        m_shakeOffsetX = shakeOffset(m_shakeSeverityX);
+        m_shakeOffsetY = shakeOffset(m_shakeSeverityY);
+        m_shakeDuration--;
+    } else {
+        m_shakeOffsetX = 0;
+        m_shakeOffsetY = 0;
+    }
+    return 0;
+}
+
+int DisplayManager::shakeOffset(int severity) {
+    // A negative severity shakes as little as 0; the sums are wide enough
+    // for any int severity.
+    const long long s = std::max(severity, 0);
+    const long long offset = s - 2 * (randomInt() % (s + 1)) + 1;
+    return static_cast<int>(std::min<long long>(offset, std::numeric_limits<int>::max()));
+}
+
+void DisplayManager::shake(int severityX, int severityY, int duration, bool add) {
+    if (add) {
+        m_shakeSeverityX = saturatingAdd(m_shakeSeverityX, severityX);
+        m_shakeSeverityY = saturatingAdd(m_shakeSeverityY, severityY);
+        m_shakeDuration = saturatingAdd(m_shakeDuration, duration);
+    } else {
+        m_shakeSeverityX = severityX;
+        m_shakeSeverityY = severityY;
+        m_shakeDuration = duration;
+    }
+}
+
+float cellWidth() {
+    const DisplayManager& display = DisplayManager::getInstance();
+    return cellSize(display.getHorizontalPixels(), display.getHorizontalChars());
+}
+
+float cellHeight() {
+    const DisplayManager& display = DisplayManager::getInstance();
+    return cellSize(display.getVerticalPixels(), display.getVerticalChars());
+}
+
+unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale) {
+    const float smaller = cellHeight > cellWidth ? cellWidth : cellHeight;
+    const float size = smaller * fontScale;
+    // The negated test also catches NaN.
+    if (!(size >= 1.0f))
+        return 1;
+    return static_cast<unsigned int>(std::min(size, MAX_CHARACTER_SIZE));
+}
+
+Vector spacesToPixels(Vector spaces) {
+    const Vector pixels(spaces.getX() * cellWidth(), spaces.getY() * cellHeight());
+    LogManager::getInstance().writeLog(30, "spacesToPixels(int): spaces (%.2f,%.2f) = pixels (%.2f,%.2f)",
+                                       spaces.getX(), spaces.getY(), pixels.getX(), pixels.getY());
+    return pixels;
+}
+
+Vector pixelsToSpaces(Vector pixels) {
+    const float width = cellWidth();
+    const float height = cellHeight();
+    const Vector spaces(width == 0.0f ? 0.0f : pixels.getX() / width,
+                        height == 0.0f ? 0.0f : pixels.getY() / height);
+    LogManager::getInstance().writeLog(30, "pixelsToSpaces(): pixels (%.2f,%.2f) = spaces (%.2f,%.2f)",
+                                       pixels.getX(), pixels.getY(), spaces.getX(), spaces.getY());
+    return spaces;
+}
+
+Vector worldToView(Vector worldPosition) {
+    return worldPosition - WorldManager::getInstance().getView().getCorner();
+}
+
+Vector viewToWorld(Vector viewPosition) {
+    return viewPosition + WorldManager::getInstance().getView().getCorner();
+}
+
+void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned char& blue) {
+    switch (color) {
+    case BLACK: red = 0, green = 0, blue = 0; return;
+    case RED: red = 255, green = 0, blue = 0; return;
+    case GREEN: red = 0, green = 255, blue = 0; return;
+    case YELLOW: red = 255, green = 255, blue = 0; return;
+    case BLUE: red = 0, green = 0, blue = 255; return;
+    case MAGENTA: red = 255, green = 0, blue = 255; return;
+    case CYAN: red = 0, green = 255, blue = 255; return;
+    case WHITE: red = 255, green = 255, blue = 255; return;
+    case CUSTOM: return;
+    }
+    LogManager::getInstance().writeLog(5, "colorToRGB(): Color %d not supported.", static_cast<int>(color));
+}
+
+sf::Color colorToSFML(Color color) {
+    switch (color) {
+    case BLACK: return sf::Color::Black;
+    case RED: return sf::Color::Red;
+    case GREEN: return sf::Color::Green;
+    case YELLOW: return sf::Color::Yellow;
+    case BLUE: return sf::Color::Blue;
+    case MAGENTA: return sf::Color::Magenta;
+    case CYAN: return sf::Color::Cyan;
+    case WHITE: return sf::Color::White;
+    case CUSTOM:
+        LogManager::getInstance().writeLog(5, "colorToSFML(): Color is CUSTOM.");
+        return sf::Color::White;
+    }
+    LogManager::getInstance().writeLog(5, "colorToSFML(): Color %d not supported.", static_cast<int>(color));
+    return sf::Color::White;
+}
+
+} // namespace ks

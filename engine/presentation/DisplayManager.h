@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Manager.h"
+#include "engine/core/Vector.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <memory>
+#include <string>
+
+namespace ks {
+
+// Where drawText places a string relative to the given position.
+enum Justification : int {
+    JUSTIFY_LEFT = 0,
+    JUSTIFY_CENTER = 1,
+    JUSTIFY_RIGHT = 2,
+};
+
+// Owns the one window and paints the world's character grid into it. Every
+// character is a cell-sized rectangle in the background colour with a bold
+// glyph on top, so a character hides whatever was drawn under its cell.
+// Each step presentFrame shows what the previous step drew and clears the
+// window for the next. In headless mode there is no window and every drawing
+// operation is refused.
+class DisplayManager : public Manager {
+public:
+    static DisplayManager& getInstance();
+
+    DisplayManager(const DisplayManager&) = delete;
+    DisplayManager& operator=(const DisplayManager&) = delete;
+
+    // Opens the window, loads the font and prepares the cell rectangle and the
+    // text; 0 on success or when already started, -1 on failure.
+    int startUp() override;
+    // Closes the window and releases the drawing objects.
+    void shutDown() override;
+
+    // Draws one character at a world position; 0 or -1.
+    int drawCharacter(Vector worldPosition, char character, Color color);
+    int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green,
+                      unsigned char blue);
+    // Draws a string one character per cell, justified about the position.
+    int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
+
+    // Shows what was drawn since the last call, clears the window to the
+    // background colour and advances the screen shake; 0 or -1.
+    int presentFrame();
+
+    // Shakes the glyphs (not their cells) by up to the severities, in pixels,
+    // for the given number of frames; with add, the values are added to a
+    // shake that is running.
+    void shake(int severityX, int severityY, int duration, bool add);
+
+    int getHorizontalPixels() const { return m_windowHorizontalPixels; }
+    int getVerticalPixels() const { return m_windowVerticalPixels; }
+    int getHorizontalChars() const { return m_windowHorizontalChars; }
+    int getVerticalChars() const { return m_windowVerticalChars; }
+
+    // The window; null before start-up, after shut-down and when headless.
+    sf::RenderWindow* getWindow() const { return m_window.get(); }
+
+private:
+    DisplayManager();
+
+    // The shake offset for one axis: an odd number of pixels from
+    // -severity + 1 to severity + 1.
+    static int shakeOffset(int severity);
+
+    sf::Font m_font;
+    std::unique_ptr<sf::RenderWindow> m_window;
+    int m_windowHorizontalPixels = 0;
+    int m_windowVerticalPixels = 0;
+    int m_windowHorizontalChars = 0;
+    int m_windowVerticalChars = 0;
+    std::unique_ptr<sf::RectangleShape> m_cellRectangle;
+    sf::Color m_backgroundColor = sf::Color::Black;
+    std::unique_ptr<sf::Text> m_text;
+    int m_shakeDuration = 0;
+    int m_shakeSeverityX = 0;
+    int m_shakeSeverityY = 0;
+    int m_shakeOffsetX = 0;
+    int m_shakeOffsetY = 0;
+};
+
+// The size of one cell in pixels: window pixels over window characters on
+// each axis; 0 while the character counts are 0 (before start-up).
+float cellWidth();
+float cellHeight();
+
+// The text's character size for a cell: the smaller cell side times the font
+// scale, truncated; never below 1, whatever the inputs.
+unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale);
+
+// Spaces to pixels and back, component by component, with the cell size.
+// pixelsToSpaces gives 0 on an axis whose cell size is 0.
+Vector spacesToPixels(Vector spaces);
+Vector pixelsToSpaces(Vector pixels);
+
+// World positions to view positions and back, with the world manager's view.
+Vector worldToView(Vector worldPosition);
+Vector viewToWorld(Vector viewPosition);
+
+// The palette colour as red, green and blue bytes. CUSTOM and unsupported
+// colours leave the outputs as they were, so callers start them at a colour
+// of their choice.
+void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned char& blue);
+// The palette colour as an SFML colour; white for CUSTOM and unsupported ones.
+sf::Color colorToSFML(Color color);
+
+} // namespace ks

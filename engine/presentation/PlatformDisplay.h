@@ -1,0 +1,26 @@
+#pragma once
+
+// The X client library's connection type, kept out of this header.
+struct _XDisplay;
+
+namespace ks::platform {
+
+// A connection to the X display named by DISPLAY, held while it lives. SFML
+// aborts the whole process when it cannot open the display, so the display
+// manager opens one of these first and fails its start-up cleanly instead.
+// It keeps the connection until SFML has opened its own: an X server resets
+// itself when its last client leaves, and refuses connections meanwhile.
+class DisplayConnection {
+public:
+    DisplayConnection();
+    ~DisplayConnection();
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+
+private:
+    ::_XDisplay* m_display = nullptr;
+};
+
+} // namespace ks::platform
