@@ -5,7 +5,9 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/PlatformTime.h"
 #include "engine/core/Random.h"
+#include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 
 #include <cstdint>
@@ -18,9 +20,6 @@ const float ENGINE_VERSION = 4.16f;
 // The share of the frame time that may go to reading network data.
 const float NETWORK_BUDGET_FACTOR = 0.2f;
 const int TIMER_RESOLUTION = 1;
-// The window's character grid, which the world and the view start out as.
-const float GRID_COLUMNS = 80.0f;
-const float GRID_ROWS = 24.0f;
 // The middle third of the view, per axis, in which a followed object moves
 // without moving the view.
 const Vector VIEW_SLACK(0.33333334f, 0.33333334f);
@@ -112,6 +111,10 @@ int GameManager::startUp() {
 
     // The other managers, each after the ones it relies on, one call each:
     //     if (!startManager(manager, "... started.", "Error starting ...!")) return -1;
+    if (!startManager(DisplayManager::getInstance(), "Display manager started.", "Error starting display manager!"))
+        return -1;
+    if (!startManager(InputManager::getInstance(), "Input manager started.", "Error starting input manager!"))
+        return -1;
     if (config.getNetworking() &&
         !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
         return -1;
@@ -119,7 +122,10 @@ int GameManager::startUp() {
         return -1;
 
     WorldManager& world = WorldManager::getInstance();
-    const Box grid(Vector(), GRID_COLUMNS, GRID_ROWS);
+    // The world and the view start out as the window's character grid.
+    const DisplayManager& display = DisplayManager::getInstance();
+    const Box grid(Vector(), static_cast<float>(display.getHorizontalChars()),
+                   static_cast<float>(display.getVerticalChars()));
     world.setBoundary(grid);
     world.setView(grid);
     world.setViewSlack(VIEW_SLACK);
@@ -154,6 +160,8 @@ void GameManager::step() {
     // Then each manager's share of the step, in order: frame presentation,
     // input, network, world update, world drawing, path finding (whose budget
     // is m_pacer.pathBudget(m_frame_time)).
+    DisplayManager::getInstance().presentFrame();
+    InputManager::getInstance().getInput();
     if (Config::getInstance().getNetworking())
         pollNetwork(m_pacer, m_frame_time);
     WorldManager::getInstance().update();
@@ -170,6 +178,8 @@ void GameManager::shutDown() {
     stopManager(WorldManager::getInstance(), "World manager stopped");
     if (Config::getInstance().getNetworking())
         stopManager(NetworkManager::getInstance(), "Network manager stopped");
+    stopManager(InputManager::getInstance(), "Input manager stopped");
+    stopManager(DisplayManager::getInstance(), "Display manager stopped");
 
     log().writeLog("%s", BANNER_RULE);
     log().writeLog("** Game engine stopped **");

@@ -8,6 +8,7 @@
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
+#include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
 #include "engine/world/SceneGraph.h"
 #include "engine/world/WorldManager.h"
@@ -201,6 +202,8 @@ void Object::followPathStep() {
 }
 
 Manager& Object::managerFor(const std::string& event_type) {
+    if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT)
+        return InputManager::getInstance();
     if (event_type == STEP_EVENT)
         return GameManager::getInstance();
     if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT || event_type == MOUSE_NETWORK_EVENT ||
