@@ -304,6 +304,18 @@ TEST_F(NetworkManagerTest, WholeMessagesTravelBothWays) {
     EXPECT_EQ(peer->receive(static_cast<int>(reply.size())), reply);
 }
 
+TEST_F(NetworkManagerTest, SendingToAPeerThatLeftFailsWithoutEndingTheProgram) {
+    serve();
+    auto peer = acceptedPeer(0);
+    peer->close();
+    // The first message may still be taken; the peer's answer to it (a
+    // reset) makes the next one fail, where an unguarded write would end the
+    // program with a signal.
+    const std::vector<unsigned char> message = kstest::framed("anyone there?");
+    EXPECT_TRUE(waitUntil([&] { return network.send(0, message.data(), static_cast<int>(message.size())) == -1; }));
+    EXPECT_TRUE(logHas("NetworkManager::send(): Error! send() returned:\n"));
+}
+
 TEST_F(NetworkManagerTest, ReceiveTakesNothingWhenFewerBytesWait) {
     serve();
     auto peer = acceptedPeer(0);
