@@ -67,10 +67,8 @@ int ObjectList::remove(Object* p_o) {
 
 ObjectList ObjectList::operator+(const ObjectList& other) const {
     ObjectList sum(*this);
-    // Walks the other list by index so that adding a list to itself stops
-    // at its original length.
-    const int count = other.m_count;
-    for (int i = 0; i < count; ++i)
+    // A failed growth skips that pointer; the rest are still tried.
+    for (int i = 0; i < other.m_count; ++i)
         sum.insert(other.m_items[i]);
     return sum;
 }
