@@ -1,6 +1,7 @@
 #include "engine/core/EventPath.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/GameManager.h"
+#include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
 #include "tests/world/WorldTest.h"
 
@@ -145,11 +146,14 @@ struct Routing {
 };
 
 ks::Manager& gameManager() { return ks::GameManager::getInstance(); }
+ks::Manager& inputManager() { return ks::InputManager::getInstance(); }
 ks::Manager& networkManager() { return ks::NetworkManager::getInstance(); }
 ks::Manager& worldManager() { return ks::WorldManager::getInstance(); }
 
 const Routing ROUTES[] = {
     {"ks-step", gameManager},
+    {"ks-keyboard", inputManager},
+    {"ks-mouse", inputManager},
     {"ks-network", networkManager},
     {"ks-keyboard-network", networkManager},
     {"ks-mouse-network", networkManager},
@@ -213,11 +217,12 @@ TEST_F(ObjectTest, UnregisteringClosesTheGapInRegistrationOrder) {
 
 TEST_F(ObjectTest, ADeletedObjectWithdrawsAllItsInterest) {
     Object* p_o = new Object;
-    for (const char* type : {"ks-step", "ks-network", "ks-view", "ks-view"})
+    for (const char* type : {"ks-step", "ks-keyboard", "ks-network", "ks-view", "ks-view"})
         ASSERT_EQ(p_o->registerInterest(type), 0);
     world.markForDelete(p_o);
     world.update();
     EXPECT_TRUE(ks::GameManager::getInstance().getInterested("ks-step").isEmpty());
+    EXPECT_TRUE(ks::InputManager::getInstance().getInterested("ks-keyboard").isEmpty());
     EXPECT_TRUE(ks::NetworkManager::getInstance().getInterested("ks-network").isEmpty());
     EXPECT_TRUE(world.getInterested("ks-view").isEmpty());
     EXPECT_TRUE(world.getAllObjects(true).isEmpty());
