@@ -2,6 +2,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/presentation/DisplayManager.h"
 #include "tests/core/TextAssertions.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -227,6 +228,7 @@ TEST_F(ConfigTest, StartUpRefusesAZeroSizeAndStartsWithTheDefault) {
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_EQ(started, 0);
     EXPECT_EQ(ks::Config::getInstance().getWindowVerticalChars(), 24);
+    EXPECT_EQ(ks::DisplayManager::getInstance().getVerticalChars(), 24);
     game.shutDown();
 
     EXPECT_TRUE(contains(errors, "loadConfig(): Unsupported window_vertical_chars '0'\n"));
