@@ -8,6 +8,7 @@
 #include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/ResourceManager.h"
 #include "engine/world/WorldManager.h"
 
 #include <cstdint>
@@ -118,6 +119,8 @@ int GameManager::startUp() {
     if (config.getNetworking() &&
         !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
         return -1;
+    if (!startManager(ResourceManager::getInstance(), "Resource manager started.", "Error starting resource manager!"))
+        return -1;
     if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!"))
         return -1;
 
@@ -176,6 +179,7 @@ void GameManager::shutDown() {
     // The other managers, in the reverse order of startUp, one call each:
     //     stopManager(manager, "... stopped");
     stopManager(WorldManager::getInstance(), "World manager stopped");
+    stopManager(ResourceManager::getInstance(), "Resource manager stopped");
     if (Config::getInstance().getNetworking())
         stopManager(NetworkManager::getInstance(), "Network manager stopped");
     stopManager(InputManager::getInstance(), "Input manager stopped");

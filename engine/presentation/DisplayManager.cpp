@@ -74,6 +74,7 @@ int DisplayManager::startUp() {
             log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
             return -1;
         }
+        platform::keepGraphicsDriverLoaded();
         m_window->setMouseCursorVisible(config.getShowMouse());
         m_window->setVerticalSyncEnabled(true);
 
@@ -99,12 +100,16 @@ int DisplayManager::startUp() {
 }
 
 void DisplayManager::shutDown() {
+    // The font's glyph textures are released while the window's OpenGL
+    // context still exists, not at the end of the process after SFML has
+    // torn its contexts down; a later start-up loads the font again.
+    m_text.reset();
+    m_cellRectangle.reset();
+    m_font = sf::Font();
     if (m_window) {
         m_window->close();
         m_window.reset();
     }
-    m_text.reset();
-    m_cellRectangle.reset();
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
 }

@@ -1,10 +1,15 @@
 #include "engine/presentation/PlatformDisplay.h"
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace ks::platform {
 
@@ -33,6 +38,27 @@ DisplayConnection::DisplayConnection() {
 DisplayConnection::~DisplayConnection() {
     if (m_display)
         XCloseDisplay(m_display);
+}
+
+void keepGraphicsDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            static const char SUFFIX[] = "_dri.so";
+            const size_t length = info->dlpi_name ? std::strlen(info->dlpi_name) : 0;
+            const size_t suffix = sizeof(SUFFIX) - 1;
+            if (length > suffix && std::strcmp(info->dlpi_name + length - suffix, SUFFIX) == 0)
+                static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    // Opening a loaded library again with RTLD_NODELETE marks it as never
+    // to be unloaded; the extra reference is given back at once.
+    for (const std::string& driver : drivers)
+        if (void* handle = dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(handle);
+#endif
 }
 
 } // namespace ks::platform

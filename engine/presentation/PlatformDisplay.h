@@ -23,4 +23,11 @@ private:
     ::_XDisplay* m_display = nullptr;
 };
 
+// In builds with the address sanitizer, keeps the OpenGL driver (Mesa's
+// "*_dri.so") loaded until the process ends. The driver holds on to a little
+// memory that it never frees; unloaded at exit, its allocations could not be
+// named in the leak report nor matched by the suppressions file. Elsewhere
+// it does nothing.
+void keepGraphicsDriverLoaded();
+
 } // namespace ks::platform

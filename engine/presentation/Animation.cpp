@@ -1,0 +1,74 @@
+#include "engine/presentation/Animation.h"
+
+#include "engine/presentation/Sprite.h"
+
+namespace ks {
+
+namespace {
+
+const int FROZEN = -1;
+
+} // namespace
+
+void Animation::setSprite(Sprite* p_sprite) {
+    if (p_sprite)
+        setName(p_sprite->getLabel());
+    m_p_sprite = p_sprite;
+    m_is_modified = true;
+    setIndex(0);
+}
+
+void Animation::setName(const std::string& name) {
+    if (name == m_name)
+        return;
+    m_name = name;
+    m_is_modified = true;
+}
+
+void Animation::setIndex(int index) {
+    if (index == m_index)
+        return;
+    m_index = index;
+    m_is_modified = true;
+}
+
+void Animation::setSlowdownCount(int slowdown_count) {
+    if (slowdown_count == m_slowdown_count)
+        return;
+    m_slowdown_count = slowdown_count;
+    m_is_modified = true;
+}
+
+int Animation::draw(Vector position) {
+    if (!m_p_sprite)
+        return 0;
+    const int result = m_p_sprite->draw(m_index, position, m_p_sprite->getTransparency());
+    if (m_slowdown_count != FROZEN)
+        advance();
+    return result;
+}
+
+void Animation::advance() {
+    // Every step moves the count, so the animation is always modified here.
+    // The sums are taken in 64 bits: index and count may hold any int (a
+    // restored game can set them), and must never overflow.
+    m_is_modified = true;
+    const long long next_count = static_cast<long long>(m_slowdown_count) + 1;
+    if (next_count < m_p_sprite->getSlowdown()) {
+        m_slowdown_count = static_cast<int>(next_count);
+        return;
+    }
+    m_slowdown_count = 0;
+    const long long next_index = static_cast<long long>(m_index) + 1;
+    m_index = next_index < m_p_sprite->getFrameCount() ? static_cast<int>(next_index) : 0;
+}
+
+Box Animation::getBox() const {
+    if (!m_p_sprite)
+        return Box(Vector(-0.5f, -0.5f), 0.99f, 0.99f);
+    const float width = static_cast<float>(m_p_sprite->getWidth());
+    const float height = static_cast<float>(m_p_sprite->getHeight());
+    return Box(Vector(width * -1.0f * 0.5f, height * -1.0f * 0.5f), width, height);
+}
+
+} // namespace ks

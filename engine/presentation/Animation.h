@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Box.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+
+namespace ks {
+
+class Sprite;
+
+// One object's playback of a sprite: which sprite, which frame, and how many
+// steps the current frame has been shown. The sprite is shared, not owned.
+// A slowdown count of -1 freezes the animation on its current frame.
+class Animation {
+public:
+    Animation() = default;
+
+    // Starts the sprite from its first frame and takes its label as the name.
+    void setSprite(Sprite* p_sprite);
+    Sprite* getSprite() const { return m_p_sprite; }
+
+    void setName(const std::string& name);
+    std::string getName() const { return m_name; }
+    void setIndex(int index);
+    int getIndex() const { return m_index; }
+    void setSlowdownCount(int slowdown_count);
+    int getSlowdownCount() const { return m_slowdown_count; }
+
+    // Set whenever the sprite, name, index or slowdown count changes.
+    bool isModified() const { return m_is_modified; }
+    void setModified(bool modified) { m_is_modified = modified; }
+
+    // Draws the current frame centred on the object's world position, then
+    // moves on by one step unless frozen; 0, or -1 when drawing failed.
+    int draw(Vector position);
+
+    // The sprite's extent centred on the position, or a box just under one
+    // cell when there is no sprite.
+    Box getBox() const;
+
+private:
+    // Counts one step on the current frame and turns to the next frame once
+    // the sprite's slowdown is reached.
+    void advance();
+
+    Sprite* m_p_sprite = nullptr;
+    int m_index = 0;
+    int m_slowdown_count = 0;
+    std::string m_name;
+    bool m_is_modified = true;
+};
+
+} // namespace ks

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+
+#include <string>
+
+namespace ks {
+
+// A long track, streamed from its file while it plays so that it never sits
+// in memory as decoded samples.
+class Music {
+public:
+    Music() = default;
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+
+    // Opens the file for streaming (any format SFML streams, such as Ogg
+    // Vorbis); 0 or -1.
+    int load(const std::string& filename);
+
+    void setLabel(const std::string& label) { m_label = label; }
+    std::string getLabel() const { return m_label; }
+
+    void play(bool loop);
+    void stop();
+
+private:
+    sf::Music m_music;
+    std::string m_label = "[Undefined]";
+};
+
+} // namespace ks

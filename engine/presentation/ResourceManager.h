@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Manager.h"
+#include "engine/presentation/Music.h"
+#include "engine/presentation/Sound.h"
+#include "engine/presentation/Sprite.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace ks {
+
+// The most assets of each kind the resource manager holds.
+constexpr int MAX_SPRITES = 1000;
+constexpr int MAX_SOUNDS = 100;
+constexpr int MAX_MUSICS = 50;
+
+// Loads the game's sprites, sound effects and music tracks once and hands
+// them out by label. It owns them; objects and the game keep plain pointers.
+// Labels need not be unique: a lookup finds the first asset loaded under it.
+class ResourceManager : public Manager {
+public:
+    static ResourceManager& getInstance();
+
+    // Forgets the loaded sounds and music (their slots are reused); always 0.
+    int startUp() override;
+    // Destroys the sprites, stops every sound and music track.
+    void shutDown() override;
+
+    // Reads a sprite file and keeps the sprite under the label; 0 or -1.
+    int loadSprite(const std::string& filename, const std::string& label);
+    // The first sprite loaded under the label, or null.
+    Sprite* getSprite(const std::string& label) const;
+
+    int loadSound(const std::string& filename, const std::string& label);
+    Sound* getSound(const std::string& label);
+
+    // Music needs a non-empty label.
+    int loadMusic(const std::string& filename, const std::string& label);
+    Music* getMusic(const std::string& label);
+
+    // False when the machine had no playback device, so the game runs silent.
+    bool isSoundOn() const { return m_is_sound_on; }
+
+private:
+    ResourceManager();
+
+    // Settles, before any audio object exists, whether this process can play
+    // sound; without a playback device it chooses OpenAL's silent driver, so
+    // a machine without a sound card runs the game quietly. True when sound
+    // is heard, or when the user has chosen OpenAL's driver himself.
+    static bool prepareAudio();
+
+    bool isStartedOrComplain() const;
+
+    // Declared first: it must run before the sound and music tables exist.
+    bool m_is_sound_on;
+    std::array<std::unique_ptr<Sprite>, MAX_SPRITES> m_sprites;
+    int m_sprite_count = 0;
+    std::array<Sound, MAX_SOUNDS> m_sounds;
+    int m_sound_count = 0;
+    std::array<Music, MAX_MUSICS> m_musics;
+    int m_music_count = 0;
+};
+
+} // namespace ks

@@ -1,0 +1,27 @@
+#include "engine/presentation/Sound.h"
+
+#include "engine/core/LogManager.h"
+
+namespace ks {
+
+Sound::~Sound() { m_sound.resetBuffer(); }
+
+int Sound::load(const std::string& filename) {
+    if (!m_sound_buffer.loadFromFile(filename))
+        return -1;
+    m_sound.setBuffer(m_sound_buffer);
+    return 0;
+}
+
+void Sound::play(bool loop) {
+    LogManager::getInstance().writeLog(5, "Sound::play(): Playing sound.");
+    // A playing voice is stopped first, so the effect restarts rather than
+    // carrying on from where it was.
+    m_sound.stop();
+    m_sound.play();
+    m_sound.setLoop(loop);
+}
+
+void Sound::stop() { m_sound.stop(); }
+
+} // namespace ks

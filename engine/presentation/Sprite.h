@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/presentation/Frame.h"
+
+#include <string>
+#include <vector>
+
+namespace ks {
+
+// The in-memory form of one sprite file: a labelled, coloured sequence of
+// frames. Sprites are loaded and owned by the resource manager and shared by
+// every object that shows them.
+class Sprite {
+public:
+    // A sprite that takes up to max_frame_count frames. Storage grows as
+    // frames are added, so a large count costs nothing until it is used.
+    explicit Sprite(int max_frame_count);
+
+    int getWidth() const { return m_width; }
+    void setWidth(int width) { m_width = width; }
+    int getHeight() const { return m_height; }
+    void setHeight(int height) { m_height = height; }
+    Color getColor() const { return m_color; }
+    void setColor(Color color) { m_color = color; }
+    // Game steps each frame stays on screen.
+    int getSlowdown() const { return m_slowdown; }
+    void setSlowdown(int slowdown) { m_slowdown = slowdown; }
+    // The character that is not drawn; 0 for none.
+    char getTransparency() const { return m_transparency; }
+    void setTransparency(char transparency) { m_transparency = transparency; }
+    std::string getLabel() const { return m_label; }
+    void setLabel(const std::string& label) { m_label = label; }
+
+    int getFrameCount() const { return static_cast<int>(m_frames.size()); }
+    int getMaxFrameCount() const { return m_max_frame_count; }
+
+    // Appends a frame; -1 when the sprite already holds its maximum.
+    int pushFrame(Frame frame);
+    // A copy of frame index, or an empty frame when there is none.
+    Frame getFrame(int index) const;
+
+    // Draws frame index centred on the world position in the sprite's colour;
+    // an index out of range draws nothing.
+    int draw(int index, Vector position, char transparency) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    int m_max_frame_count;
+    Color m_color = WHITE;
+    int m_slowdown = 1;
+    char m_transparency = 0;
+    std::vector<Frame> m_frames;
+    std::string m_label = "[Undefined]";
+};
+
+} // namespace ks
