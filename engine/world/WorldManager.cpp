@@ -8,6 +8,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/ObjectListIterator.h"
 #include "engine/core/Utility.h"
+#include "engine/presentation/ViewObject.h"
 #include "engine/world/Collision.h"
 #include "engine/world/Object.h"
 
@@ -216,7 +217,9 @@ void WorldManager::draw() {
         const ObjectList visible = m_scene_graph.visibleObjects(altitude);
         for (ObjectListIterator it(&visible); !it.isDone(); it.next()) {
             Object* p_o = it.currentObject();
-            if (boxIntersectsBox(getWorldBox(p_o), m_view))
+            // A view object's position is on the screen, not in the world,
+            // so it is drawn wherever the view has gone.
+            if (boxIntersectsBox(getWorldBox(p_o), m_view) || dynamic_cast<const ViewObject*>(p_o))
                 p_o->draw();
         }
     }
