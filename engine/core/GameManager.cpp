@@ -9,6 +9,7 @@
 #include "engine/io/NetworkManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/world/PathManager.h"
 #include "engine/world/WorldManager.h"
 
 #include <cstdint>
@@ -123,6 +124,8 @@ int GameManager::startUp() {
         return -1;
     if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!"))
         return -1;
+    if (!startManager(PathManager::getInstance(), "Path manager started.", "Error starting path manager!"))
+        return -1;
 
     WorldManager& world = WorldManager::getInstance();
     // The world and the view start out as the window's character grid.
@@ -161,14 +164,15 @@ void GameManager::step() {
     const EventStep step_event(m_step_count);
     onEvent(&step_event);
     // Then each manager's share of the step, in order: frame presentation,
-    // input, network, world update, world drawing, path finding (whose budget
-    // is m_pacer.pathBudget(m_frame_time)).
+    // input, network, world update, world drawing, and path finding in what
+    // is left of the frame.
     DisplayManager::getInstance().presentFrame();
     InputManager::getInstance().getInput();
     if (Config::getInstance().getNetworking())
         pollNetwork(m_pacer, m_frame_time);
     WorldManager::getInstance().update();
     WorldManager::getInstance().draw();
+    PathManager::getInstance().cycle(m_pacer.pathBudget(m_frame_time));
 }
 
 void GameManager::shutDown() {
@@ -178,6 +182,7 @@ void GameManager::shutDown() {
 
     // The other managers, in the reverse order of startUp, one call each:
     //     stopManager(manager, "... stopped");
+    stopManager(PathManager::getInstance(), "Path manager stopped");
     stopManager(WorldManager::getInstance(), "World manager stopped");
     stopManager(ResourceManager::getInstance(), "Resource manager stopped");
     if (Config::getInstance().getNetworking())

@@ -10,6 +10,8 @@
 #include "engine/core/Utility.h"
 #include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/world/PathFind.h"
+#include "engine/world/PathManager.h"
 #include "engine/world/SceneGraph.h"
 #include "engine/world/WorldManager.h"
 
@@ -18,9 +20,6 @@
 namespace ks {
 
 namespace {
-
-// The path event's status for a search that found a path.
-constexpr int PATH_FOUND = 2;
 
 SceneGraph& sceneGraph() { return WorldManager::getInstance().getSceneGraph(); }
 
@@ -37,6 +36,8 @@ Object::~Object() {
     // Interest is given up latest first, through the same routing that took it.
     for (int i = m_event_count - 1; i >= 0; --i)
         unregisterInterest(m_event_names[i]);
+    discardPathFind();
+    PathManager::getInstance().forgetTarget(this);
     WorldManager::getInstance().removeObject(this);
 }
 
@@ -175,6 +176,21 @@ void Object::setFollowPath(bool follow_path) {
     m_modified[FOLLOW_PATH] = true;
 }
 
+void Object::setPathFind(PathFind* p_path_find) {
+    if (p_path_find == m_p_path_find)
+        return;
+    discardPathFind();
+    m_p_path_find = p_path_find;
+}
+
+void Object::discardPathFind() {
+    if (!m_p_path_find)
+        return;
+    PathManager::getInstance().removePathFind(m_p_path_find);
+    delete m_p_path_find;
+    m_p_path_find = nullptr;
+}
+
 void Object::aimAt(Vector point) {
     Vector to_point = point - m_position;
     to_point.normalize();
@@ -254,10 +270,12 @@ int Object::eventHandler(const Event* p_event) {
         LogManager::getInstance().writeLog("Object::eventHandler(): Error! Dynamic cast to EventPath failed.");
         return 0;
     }
-    if (p_path_event->getStatus() == PATH_FOUND) {
+    if (p_path_event->getStatus() == PathFind::FOUND) {
         setPath(p_path_event->getPath());
         setFollowPath(true);
     }
+    // The search has ended either way.
+    discardPathFind();
     return 1;
 }
 

@@ -10,6 +10,7 @@ namespace ks {
 
 class Event;
 class Manager;
+class PathFind;
 
 // How an object takes part in collisions. HARD and SOFT objects are solid;
 // SPECTRAL objects never collide.
@@ -118,6 +119,11 @@ public:
     // Turns path following on or off and aims at the path's current point.
     void setFollowPath(bool follow_path);
     bool getFollowPath() const { return m_follow_path; }
+    // Hands the object a path search, which it then owns: it deletes the
+    // search when the search's outcome arrives or when the object goes. A
+    // search already under way is withdrawn and deleted.
+    void setPathFind(PathFind* p_path_find);
+    PathFind* getPathFind() const { return m_p_path_find; }
     // The once-per-step path walk, run by the world's update after the move:
     // every point within reach this step is reached at once.
     void followPathStep();
@@ -146,6 +152,8 @@ private:
 
     // Points the direction at the point, as a unit vector.
     void aimAt(Vector point);
+    // Withdraws the path search from the path manager and deletes it.
+    void discardPathFind();
 
     static int s_next_id;
 
@@ -164,6 +172,7 @@ private:
     int m_event_count = 0;
     std::string m_event_names[MAX_OBJ_EVENTS];
     bool m_modified[OBJECT_ATTRIBUTE_COUNT];
+    PathFind* m_p_path_find = nullptr;
     Path m_path;
     bool m_follow_path = false;
     bool m_avoid_collisions = false;
