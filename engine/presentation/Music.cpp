@@ -8,8 +8,11 @@ int Music::load(const std::string& filename) { return m_music.openFromFile(filen
 
 void Music::play(bool loop) {
     LogManager::getInstance().writeLog(5, "Music::play(): Playing music.");
-    m_music.play();
+    // The loop flag is set before playing: the stream reads ahead on its own
+    // thread, and a short track may be read to its end before a later
+    // setLoop could take effect, so it would play once.
     m_music.setLoop(loop);
+    m_music.play();
 }
 
 void Music::stop() {

@@ -16,10 +16,11 @@ int Sound::load(const std::string& filename) {
 void Sound::play(bool loop) {
     LogManager::getInstance().writeLog(5, "Sound::play(): Playing sound.");
     // A playing voice is stopped first, so the effect restarts rather than
-    // carrying on from where it was.
+    // carrying on from where it was. Looping is set before playing, so that
+    // even the shortest effect cannot end before it is told to loop.
     m_sound.stop();
-    m_sound.play();
     m_sound.setLoop(loop);
+    m_sound.play();
 }
 
 void Sound::stop() { m_sound.stop(); }
