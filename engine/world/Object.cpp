@@ -10,6 +10,7 @@
 #include "engine/core/Utility.h"
 #include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/presentation/ResourceManager.h"
 #include "engine/world/PathFind.h"
 #include "engine/world/PathManager.h"
 #include "engine/world/SceneGraph.h"
@@ -110,6 +111,17 @@ void Object::setBox(Box box) {
     m_box = box;
     world.insertObject(this);
     m_modified[BOX] = true;
+}
+
+int Object::setSprite(const std::string& label) {
+    Sprite* p_sprite = ResourceManager::getInstance().getSprite(label);
+    if (!p_sprite) {
+        LogManager::getInstance().writeLog("Object::setSprite(): Warning! Sprite '%s' not found", label.c_str());
+        return -1;
+    }
+    m_animation.setSprite(p_sprite);
+    setBox(m_animation.getBox());
+    return 0;
 }
 
 void Object::setNoSoft(bool no_soft) {
@@ -279,7 +291,7 @@ int Object::eventHandler(const Event* p_event) {
     return 1;
 }
 
-int Object::draw() { return 0; }
+int Object::draw() { return m_animation.draw(m_position); }
 
 bool Object::isModified() const {
     LogManager& log = LogManager::getInstance();

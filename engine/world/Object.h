@@ -2,6 +2,7 @@
 
 #include "engine/core/Box.h"
 #include "engine/core/Vector.h"
+#include "engine/presentation/Animation.h"
 #include "engine/world/Path.h"
 
 #include <string>
@@ -85,6 +86,12 @@ public:
     void setBox(Box box);
     Box getBox() const { return m_box; }
 
+    // Shows the resource manager's sprite of that label from its first frame
+    // and makes the sprite's extent the object's box; -1 when there is no
+    // such sprite, leaving animation and box as they were.
+    int setSprite(const std::string& label);
+    Animation getAnimation() const { return m_animation; }
+
     // When set, SOFT objects block this object's moves.
     void setNoSoft(bool no_soft);
     bool getNoSoft() const { return m_no_soft; }
@@ -139,6 +146,8 @@ public:
     // Handles path events (a found path is followed); 0 for every other
     // event, 1 for a path event.
     virtual int eventHandler(const Event* p_event);
+    // Draws the animation's current frame centred on the position and moves
+    // the animation on; 0, or -1 when drawing failed.
     virtual int draw();
 
     // Whether any attribute changed since it was last saved.
@@ -168,6 +177,7 @@ private:
     Vector m_acceleration;
     int m_altitude = MAX_ALTITUDE / 2;
     Solidness m_solidness = HARD;
+    Animation m_animation;
     bool m_no_soft = false;
     int m_event_count = 0;
     std::string m_event_names[MAX_OBJ_EVENTS];
