@@ -1,0 +1,3 @@
+#include "game/AddPointsEvent.h"
+
+AddPointsEvent::AddPointsEvent(int points) : m_points(points) { setType(POINTS_EVENT); }

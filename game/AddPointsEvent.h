@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+
+inline const std::string POINTS_EVENT = "points_add";
+
+// Carries points from the bullet rules to the player, broadcast through the
+// world manager, so that neither needs to hold the other.
+class AddPointsEvent : public ks::Event {
+public:
+    explicit AddPointsEvent(int points);
+
+    int getPoints() const { return m_points; }
+    void setPoints(int points) { m_points = points; }
+
+private:
+    int m_points;
+};

@@ -1,0 +1,67 @@
+#include "game/GameStart.h"
+
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/EventStep.h"
+#include "engine/core/GameManager.h"
+#include "engine/core/LogManager.h"
+#include "engine/presentation/ResourceManager.h"
+#include "game/GameObjectTypes.h"
+#include "game/Player.h"
+
+namespace {
+
+// One element of the heads-up display, labelled with the tag its updates carry.
+void createDisplay(ks::ViewObjectLocation location, const std::string& label, int value, ks::Color color) {
+    ks::ViewObject* p_display = new ks::ViewObject;
+    p_display->setLocation(location);
+    p_display->setViewString(label);
+    p_display->setValue(value);
+    p_display->setColor(color);
+}
+
+} // namespace
+
+GameStart::GameStart() {
+    setType(GAME_START_TYPE);
+    setSprite("gamestart");
+    setLocation(ks::CENTER_CENTER);
+    registerInterest(ks::STEP_EVENT);
+    registerInterest(ks::KEYBOARD_EVENT);
+    m_p_music = ks::ResourceManager::getInstance().getMusic("music");
+    stopMusic();
+}
+
+int GameStart::eventHandler(const ks::Event* p_event) {
+    if (p_event->getType() != ks::KEYBOARD_EVENT)
+        return 0;
+    const ks::EventKeyboard* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event);
+    if (!p_keyboard)
+        return 0;
+    if (p_keyboard->getKey() == ks::Key::P)
+        start();
+    else if (p_keyboard->getKey() == ks::Key::Q)
+        ks::GameManager::getInstance().setGameOver(true);
+    return 1;
+}
+
+int GameStart::draw() { return ks::Object::draw(); }
+
+void GameStart::start() {
+    if (m_p_music)
+        m_p_music->play(true);
+
+    const Player* p_player = new Player;
+    ks::LogManager::getInstance().writeLog("New player created.");
+
+    createDisplay(ks::TOP_LEFT, LIVES_LABEL, p_player->getLives(), ks::WHITE);
+    createDisplay(ks::TOP_RIGHT, SCORE_LABEL, p_player->getScore(), ks::YELLOW);
+    createDisplay(ks::TOP_CENTER, BOMBS_LABEL, p_player->getBombs(), ks::YELLOW);
+
+    setActive(false);
+    ks::LogManager::getInstance().writeLog("GameStart set to inactive.");
+}
+
+void GameStart::stopMusic() {
+    if (m_p_music)
+        m_p_music->stop();
+}

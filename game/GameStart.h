@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/presentation/ViewObject.h"
+
+namespace ks {
+class Music;
+}
+
+// The title screen and the switch that starts a game. It lives for the
+// whole run: while active it shows the "gamestart" sprite in the middle of
+// the screen and waits for P (play) or Q (quit); a game deactivates it, and
+// the game-over clean-up activates it again.
+class GameStart : public ks::ViewObject {
+public:
+    GameStart();
+
+    // P starts a game, Q ends the program; every keyboard event counts as
+    // handled (1), anything else is not (0).
+    int eventHandler(const ks::Event* p_event) override;
+    // The sprite, not the view object's text.
+    int draw() override;
+
+    // Starts the music and creates the player and the heads-up display, then
+    // steps aside until the game is over.
+    void start();
+    // Stops the game's music, if it was loaded.
+    void stopMusic();
+
+private:
+    ks::Music* m_p_music;
+};

@@ -1,0 +1,8 @@
+#include "game/PlaySound.h"
+
+#include "engine/presentation/ResourceManager.h"
+
+void playSound(const std::string& label) {
+    if (ks::Sound* p_sound = ks::ResourceManager::getInstance().getSound(label))
+        p_sound->play(false);
+}

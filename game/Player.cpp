@@ -1,0 +1,244 @@
+#include "game/Player.h"
+
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/EventStep.h"
+#include "engine/core/EventView.h"
+#include "engine/core/ObjectListIterator.h"
+#include "engine/presentation/DisplayManager.h"
+#include "engine/world/WorldManager.h"
+#include "game/AddPointsEvent.h"
+#include "game/Explosion.h"
+#include "game/GameObjectTypes.h"
+#include "game/GameOver.h"
+#include "game/HeroBullet.h"
+#include "game/PlaySound.h"
+#include "game/PlayerHitbox.h"
+
+namespace {
+
+// Speed in fractions of a cell's pixels per step; focus halves it.
+const float SPEED = 0.15f;
+const float FOCUS_SPEED = 0.075f;
+// Every shot of a volley travels at this speed along its direction.
+const float SHOT_SPEED = 2.0f;
+const int HIT_PENALTY = 25;
+
+void broadcastView(const std::string& tag, int value, bool delta) {
+    const ks::EventView event(tag, value, delta);
+    ks::WorldManager::getInstance().onEvent(&event);
+}
+
+bool isShot(const ks::Object* p_o) {
+    const std::string type = p_o->getType();
+    return type == BULLET_TYPE || type == HERO_BULLET_TYPE;
+}
+
+} // namespace
+
+Player::Player() {
+    setSprite("player");
+    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::STEP_EVENT);
+    registerInterest(POINTS_EVENT);
+    setType(PLAYER_TYPE);
+    setPosition(startPosition());
+    setSolidness(ks::SOFT);
+    m_p_hitbox = new PlayerHitbox(this);
+}
+
+Player::~Player() {
+    if (m_p_hitbox) {
+        m_p_hitbox->forgetPlayer();
+        ks::WorldManager::getInstance().markForDelete(m_p_hitbox);
+    }
+}
+
+ks::Vector Player::startPosition() {
+    const ks::Box boundary = ks::WorldManager::getInstance().getBoundary();
+    return ks::Vector(boundary.getHorizontal() * 0.5f, boundary.getVertical() * 3.0f * 0.25f);
+}
+
+int Player::eventHandler(const ks::Event* p_event) {
+    const std::string type = p_event->getType();
+    if (type == ks::KEYBOARD_EVENT) {
+        if (const auto* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event))
+            keyboard(*p_keyboard);
+        return 1;
+    }
+    if (type == ks::STEP_EVENT) {
+        step();
+        return 1;
+    }
+    if (type == POINTS_EVENT) {
+        if (const auto* p_points = dynamic_cast<const AddPointsEvent*>(p_event))
+            setScore(m_score + p_points->getPoints());
+        return 1;
+    }
+    return 0;
+}
+
+void Player::step() {
+    if (m_fire_countdown > 0)
+        --m_fire_countdown;
+    if (m_invulnerable > 0) {
+        // Blinks: hidden on every third step, and shown again at the end.
+        setVisible(m_invulnerable % 3 != 0);
+        --m_invulnerable;
+    }
+}
+
+void Player::keyboard(const ks::EventKeyboard& event) {
+    const ks::KeyboardAction action = event.getKeyboardAction();
+    const float speed = m_focus ? FOCUS_SPEED : SPEED;
+    // Vertical moves count a third of a cell's height, which is about as far
+    // on the screen as a horizontal move over a cell's width.
+    const float dx = speed * ks::cellWidth();
+    const float dy = speed * (ks::cellHeight() / 3.0f);
+
+    switch (event.getKey()) {
+    case ks::Key::LEFTARROW:
+    case ks::Key::A:
+        if (action == ks::KEY_DOWN)
+            move(-dx, 0.0f);
+        break;
+    case ks::Key::RIGHTARROW:
+    case ks::Key::D:
+        if (action == ks::KEY_DOWN)
+            move(dx, 0.0f);
+        break;
+    case ks::Key::UPARROW:
+    case ks::Key::W:
+        if (action == ks::KEY_DOWN)
+            move(0.0f, -dy);
+        break;
+    case ks::Key::DOWNARROW:
+    case ks::Key::S:
+        if (action == ks::KEY_DOWN)
+            move(0.0f, dy);
+        break;
+    case ks::Key::Z:
+    case ks::Key::COMMA:
+        if (action == ks::KEY_DOWN)
+            fire();
+        break;
+    case ks::Key::X:
+    case ks::Key::PERIOD:
+        if (action == ks::KEY_PRESSED)
+            bomb();
+        break;
+    case ks::Key::LEFTSHIFT:
+    case ks::Key::RIGHTSHIFT:
+        if (action == ks::KEY_DOWN)
+            m_focus = true;
+        else if (action == ks::KEY_RELEASED)
+            m_focus = false;
+        break;
+    case ks::Key::Q:
+        if (action == ks::KEY_PRESSED)
+            endGame();
+        break;
+    default:
+        break;
+    }
+}
+
+void Player::move(float dx, float dy) {
+    const ks::Vector target = getPosition() + ks::Vector(dx, dy);
+    const ks::Box boundary = ks::WorldManager::getInstance().getBoundary();
+    const ks::Box box = getBox();
+    // Strict limits: a move that would reach an edge does not happen at all,
+    // so the ship never slides along it.
+    const bool inside = target.getY() > 1.0f &&
+                        target.getY() < boundary.getVertical() - box.getVertical() * 0.5f &&
+                        target.getX() > 1.0f &&
+                        target.getX() < boundary.getHorizontal() - box.getHorizontal() * 0.5f;
+    if (!inside || !m_p_hitbox)
+        return;
+
+    ks::WorldManager& world = ks::WorldManager::getInstance();
+    world.moveObject(this, target);
+    world.moveObject(m_p_hitbox, getPosition());
+    // A hit during the hitbox's move puts the ship back at the start, and the
+    // world then still places the hitbox where it was heading: bring it back.
+    if (m_p_hitbox && m_p_hitbox->getPosition() != getPosition())
+        m_p_hitbox->setPosition(getPosition());
+}
+
+void Player::fire() {
+    if (m_fire_countdown > 0)
+        return;
+    m_fire_countdown = FIRE_SLOWDOWN;
+
+    const ks::Vector position = getPosition();
+    HeroBullet* p_centre = new HeroBullet(position);
+    p_centre->setSprite("herobullet");
+    playSound("fire");
+    p_centre->setVelocity(ks::Vector(0.0f, -SHOT_SPEED));
+
+    // Focus narrows the volley: the side shots start further out and fly
+    // straight up instead of spreading.
+    const float offset = m_focus ? 3.0f : 1.0f;
+    const float spread = m_focus ? 0.0f : 2.5f;
+    Bullet* p_left = new Bullet(position + ks::Vector(-offset, -1.0f));
+    Bullet* p_right = new Bullet(position + ks::Vector(offset, -1.0f));
+    p_left->setDirection(ks::Vector(-spread, -1.0f));
+    p_right->setDirection(ks::Vector(spread, -1.0f));
+
+    for (Bullet* p_shot : {p_left, p_right}) {
+        p_shot->setSpeed(SHOT_SPEED);
+        p_shot->setSprite("circleflashbullet");
+    }
+    for (Bullet* p_shot : {static_cast<Bullet*>(p_centre), p_left, p_right}) {
+        p_shot->setOwner(getType());
+        p_shot->setAltitude(3);
+    }
+}
+
+void Player::bomb() {
+    if (m_bombs <= 0)
+        return;
+    ks::WorldManager& world = ks::WorldManager::getInstance();
+    const ks::ObjectList active = world.getAllObjects(false);
+    ks::DisplayManager::getInstance().shake(30, 30, 3, false);
+    playSound("bomb");
+    for (ks::ObjectListIterator it(&active); !it.isDone(); it.next())
+        if (isShot(it.currentObject()))
+            world.markForDelete(it.currentObject());
+    --m_bombs;
+    broadcastView(BOMBS_LABEL, -1, true);
+}
+
+void Player::hit(bool penalty) {
+    if (m_game_ended || m_invulnerable > 0)
+        return;
+    Explosion* p_explosion = new Explosion;
+    p_explosion->setPosition(getPosition());
+    playSound("playerhit");
+    if (penalty)
+        setScore(m_score - HIT_PENALTY);
+
+    if (m_lives <= 0) {
+        endGame();
+        return;
+    }
+    --m_lives;
+    broadcastView(LIVES_LABEL, m_lives, false);
+    setPosition(startPosition());
+    if (m_p_hitbox)
+        m_p_hitbox->setPosition(getPosition());
+    m_invulnerable = INVULNERABLE_STEPS;
+}
+
+void Player::endGame() {
+    m_game_ended = true;
+    ks::WorldManager& world = ks::WorldManager::getInstance();
+    world.markForDelete(this);
+    if (m_p_hitbox)
+        world.markForDelete(m_p_hitbox);
+    GameOver::create();
+}
+
+void Player::setScore(int score) {
+    m_score = score;
+    broadcastView(SCORE_LABEL, score, false);
+}

@@ -1,0 +1,36 @@
+#include "game/PlayerHitbox.h"
+
+#include "engine/core/EventCollision.h"
+#include "game/GameObjectTypes.h"
+#include "game/Player.h"
+
+namespace {
+
+bool isShip(const ks::Object* p_o) {
+    const std::string type = p_o->getType();
+    return type == ENEMY_TYPE || type == BOSS_TYPE;
+}
+
+} // namespace
+
+PlayerHitbox::PlayerHitbox(Player* p_player) : m_p_player(p_player) {
+    setType(PLAYER_HITBOX_TYPE);
+    setSprite("PlayerHitbox");
+    setPosition(p_player->getPosition());
+    setAltitude(3);
+    setSolidness(ks::SOFT);
+}
+
+PlayerHitbox::~PlayerHitbox() {
+    if (m_p_player)
+        m_p_player->forgetHitbox();
+}
+
+int PlayerHitbox::eventHandler(const ks::Event* p_event) {
+    if (p_event->getType() != ks::COLLISION_EVENT)
+        return 0;
+    const ks::EventCollision* p_collision = dynamic_cast<const ks::EventCollision*>(p_event);
+    if (p_collision && m_p_player && (isShip(p_collision->getObject1()) || isShip(p_collision->getObject2())))
+        m_p_player->hit(false);
+    return 1;
+}

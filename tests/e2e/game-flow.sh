@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# The whole program in a real window, played like a person would with
+# xdotool: the title screen, a game with its heads-up display, moving to the
+# edges, firing, bombing, quitting to the game-over screen and back to the
+# title, a fresh game, and Q on the title screen ending the program.
+# Usage: game-flow.sh <game program> <data folder>
+# Screenshots are kept in KESTRUNE_SCREENSHOT_DIR when that is set.
+set -uo pipefail
+
+game=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+log=$work/game.log
+pid=
+
+cleanup() {
+  xdotool keyup Left Right Up Down z x p q shift >/dev/null 2>&1
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- log:"
+  tail -n 40 "$log" 2>/dev/null
+  exit 1
+}
+
+# The character grid: 80 x 24 cells of 12.8 x 32 pixels in a 1024 x 768
+# window; the left edge of a column in pixels.
+cell_x() { echo $(( $1 * 128 / 10 )); }
+
+# shot NAME: a screenshot of the game's window.
+shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
+
+# colours FILE WIDTHxHEIGHT+X+Y: the colours in that part of the picture, as hex.
+colours() { convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null; }
+# has FILE GEOMETRY HEX: whether the pure colour occurs in that part.
+has() {
+  local found
+  found=$(colours "$1" "$2")
+  grep -qi "#$3" <<<"$found"
+}
+
+# same FILE1 FILE2 GEOMETRY: whether both pictures are identical in that part.
+same() {
+  local a=$work/a.png b=$work/b.png
+  convert "$shots/$1.png" -crop "$3" +repage "$a" && convert "$shots/$2.png" -crop "$3" +repage "$b" &&
+    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
+}
+
+# wait_log TEXT [COUNT] [SECONDS]: waits until the log holds the line COUNT times.
+wait_log() {
+  local text=$1 count=${2:-1} limit=${3:-20} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  fail "the log never held '$text' $count time(s)"
+}
+
+# wait_for SECONDS COMMAND...: retries the check with fresh screenshots.
+wait_for() {
+  local limit=$1 i; shift
+  for ((i = 0; i < limit * 4; i++)); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# HUD places on the top row: the framed texts " Lives: 3 " around x 13.3,
+# " Bombs: 3 " around x 40 and " Score: 0 " around x 66.7. The digit of the
+# bombs sits in cell 43.
+LIVES_AREA="141x32+$(cell_x 8)+32"
+BOMBS_AREA="141x32+$(cell_x 35)+32"
+SCORE_AREA="141x32+780+32"
+BOMBS_DIGIT="13x32+$(cell_x 43)+32"
+HUD_BAND="1024x96+0+0"
+LIVES_BAND="340x96+0+0"
+
+# The program runs from a copy of its data folder, as an installed game does.
+mkdir -p "$work/run"
+cp -r "$data"/. "$work/run/"
+unset KESTRUNE_CONFIG
+export KESTRUNE_LOG=$log
+(cd "$work/run" && exec "$game") &
+pid=$!
+
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
+[ -n "$wid" ] || fail "no window appeared"
+xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+wait_log "GameManager::run(): starting game loop"
+
+# --- The title screen: the cyan title art fills the middle of the screen.
+sleep 1
+shot 01-title
+has 01-title "800x400+100+180" 00FFFF || fail "no title art on the title screen"
+has 01-title "$HUD_BAND" FFFF00 && fail "a heads-up display on the title screen"
+
+# --- P starts a game: the player, the heads-up display at the top.
+xdotool key p
+wait_log "New player created."
+wait_log "GameStart set to inactive."
+sleep 0.5
+shot 02-game
+has 02-game "$LIVES_AREA" FFFFFF || fail "no white 'Lives:' display"
+has 02-game "$BOMBS_AREA" FFFF00 || fail "no yellow 'Bombs:' display"
+has 02-game "$SCORE_AREA" FFFF00 || fail "no yellow 'Score:' display"
+has 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start (40, 18)"
+has 02-game "800x400+100+180" 00FFFF && fail "the title art is still shown"
+
+# --- Held Z fires a volley every 3 steps: the centre shots fly up the
+# ship's column 2 rows per step, so one volley lies 6 rows (192 pixels)
+# above the next; the side shots are blue.
+xdotool keydown z
+sleep 1.2
+shot 03-fire
+xdotool keyup z
+has 03-fire "1024x520+0+0" 0000FF || fail "no blue side shots while Z is held"
+# Green runs in the ship's column between the display and the ship, one
+# "top bottom" line per shot; shots cut by either end are left out.
+runs=$(convert "$shots/03-fire.png" -crop 14x440+512+100 +repage txt:- | grep -i '#00FF00' |
+  sed -E 's/^[0-9]+,([0-9]+):.*/\1/' | sort -n | uniq |
+  awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
+  awk '$1 > 2 && $2 < 437')
+tops=$(echo "$runs" | awk 'NF { print $1 }')
+[ "$(echo "$tops" | grep -c .)" -ge 2 ] || fail "fewer than two whole centre shots in flight: $(echo $runs)"
+for gap in $(echo "$tops" | awk 'NR > 1 { print $1 - last } { last = $1 }'); do
+  [ "$gap" -ge 184 ] && [ "$gap" -le 200 ] || fail "centre shots $gap pixels apart, not 6 rows: $(echo $runs)"
+done
+
+# --- X uses a bomb: the bombs display counts down and the picture shakes
+# for a few frames. Several screenshots start around the key press to catch
+# the shake; the 'Lives:' part of the display must look moved in one of them.
+sleep 0.5
+shot 04-before-bomb
+shaken=0
+for bomb in 1 2 3; do
+  captures=()
+  for i in 1 2 3 4 5 6; do
+    import -window "$wid" "$shots/05-bomb$bomb-shake$i.png" &
+    captures+=($!)
+    sleep 0.04
+    [ "$i" -eq 2 ] && xdotool key x
+  done
+  wait "${captures[@]}"
+  for i in 1 2 3 4 5 6; do
+    same 04-before-bomb "05-bomb$bomb-shake$i" "$LIVES_BAND" || shaken=1
+  done
+  sleep 0.5
+  shot "06-after-bomb$bomb"
+done
+[ "$shaken" -eq 1 ] || fail "the screen never shook after a bomb"
+# The digit changed with each bomb: 3, 2, 1, 0 all look different.
+previous=04-before-bomb
+for bomb in 1 2 3; do
+  same "$previous" "06-after-bomb$bomb" "$BOMBS_DIGIT" && fail "the bombs display did not drop with bomb $bomb"
+  previous=06-after-bomb$bomb
+done
+same 04-before-bomb 06-after-bomb1 "$LIVES_AREA" || fail "a bomb changed the lives display"
+# With no bomb left, X changes nothing.
+xdotool key x
+sleep 0.5
+shot 07-no-bomb-left
+same 06-after-bomb3 07-no-bomb-left "$BOMBS_DIGIT" || fail "a fourth bomb changed the bombs display"
+
+# --- Held arrows move the ship, and it stops at the edges of the world.
+xdotool keydown Left
+wait_for 10 eval 'shot 08-left && has 08-left "70x100+0+540" 00FF00' || fail "the ship never reached the left edge"
+sleep 1
+shot 09-left-held
+xdotool keyup Left
+has 09-left-held "70x100+0+540" 00FF00 || fail "the ship left the screen on the left"
+has 09-left-held "900x100+100+540" 00FF00 && fail "the ship is not at the left edge"
+xdotool keydown Right
+wait_for 10 eval 'shot 10-right && has 10-right "80x100+944+540" 00FF00' || fail "the ship never reached the right edge"
+sleep 1
+shot 11-right-held
+xdotool keyup Right
+has 11-right-held "80x100+944+540" 00FF00 || fail "the ship left the screen on the right"
+has 11-right-held "900x100+0+540" 00FF00 && fail "the ship is not at the right edge"
+xdotool keydown Up
+wait_for 10 eval 'shot 12-up && has 12-up "100x70+930+35" 00FF00' || fail "the ship never reached the top"
+sleep 1
+shot 13-up-held
+xdotool keyup Up
+has 13-up-held "100x70+930+35" 00FF00 || fail "the ship left the screen at the top"
+
+# --- Q ends the game: the red game-over screen, then the title screen again.
+xdotool key q
+sleep 0.7
+shot 14-game-over
+has 14-game-over "900x300+60+230" FF0000 || fail "no game-over screen after Q"
+wait_log "GameStart reached!"
+wait_log "isActive: 1"
+sleep 0.5
+shot 15-title-again
+has 15-title-again "800x400+100+180" 00FFFF || fail "no title screen after the game over"
+has 15-title-again "$HUD_BAND" FFFF00 && fail "the old heads-up display is still shown"
+
+# --- P starts a fresh game: 3 lives, 3 bombs and score 0 again, drawn
+# exactly as at the start of the first game.
+xdotool key p
+wait_log "New player created." 2
+sleep 0.5
+shot 16-fresh-game
+for area in "$LIVES_AREA" "$BOMBS_AREA" "$SCORE_AREA"; do
+  same 02-game 16-fresh-game "$area" || fail "the fresh game's display differs from the first game's at $area"
+done
+
+# --- Q ends it, and Q on the title screen ends the program with status 0.
+xdotool key q
+wait_log "GameStart reached!" 2
+sleep 0.5
+xdotool key q
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs after Q on the title screen"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+grep -qF "** Game engine stopped **" "$log" || fail "the engine did not stop cleanly"
+echo "PASS: game flow"
