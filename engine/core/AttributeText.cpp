@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <new>
 #include <string_view>
@@ -153,6 +155,15 @@ std::string toString(const Path& path) {
     for (const Vector& point : path.getPoints())
         text += toString(point.getX()) + " " + toString(point.getY()) + "|";
     return text;
+}
+
+int toInt(const std::string& value) {
+    const long long number = std::strtoll(value.c_str(), nullptr, 10);
+    if (number > INT_MAX)
+        return INT_MAX;
+    if (number < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(number);
 }
 
 } // namespace ks

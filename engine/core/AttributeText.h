@@ -30,4 +30,10 @@ std::string toString(bool value);
 // Every point as "x y|", in order; an empty path gives an empty text.
 std::string toString(const Path& path);
 
+// The value's leading decimal number (after optional blanks, an optional
+// sign, then digits), 0 when there are no digits, as readers of attribute
+// text and sprite files convert numbers. Numbers beyond the int range are
+// clamped to it rather than wrapped.
+int toInt(const std::string& value);
+
 } // namespace ks

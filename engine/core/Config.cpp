@@ -4,7 +4,6 @@
 #include "engine/core/LogManager.h"
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -25,17 +24,6 @@ const char* const COLOR_NAMES[] = {"black", "red", "green", "yellow", "blue", "m
 const char* const RULE = "-----------------------------------";
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
-
-// The value's leading decimal number (optional sign, then digits), 0 when
-// there are no digits. Numbers beyond the int range are clamped to it.
-int leadingInt(const std::string& value) {
-    long number = std::strtol(value.c_str(), nullptr, 10);
-    if (number > INT_MAX)
-        return INT_MAX;
-    if (number < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(number);
-}
 
 } // namespace
 
@@ -125,7 +113,7 @@ std::string Config::lookUp(const char* key) const { return match(m_config_text, 
 void Config::loadInt(const char* key, int& field) const {
     std::string value = lookUp(key);
     if (!value.empty())
-        field = leadingInt(value);
+        field = toInt(value);
 }
 
 // Window sizes divide the cell size, so zero or negative sizes are refused.
@@ -133,7 +121,7 @@ void Config::loadSize(const char* key, int& field) const {
     std::string value = lookUp(key);
     if (value.empty())
         return;
-    int size = leadingInt(value);
+    int size = toInt(value);
     if (size <= 0) {
         LogManager::getInstance().writeLog("loadConfig(): Unsupported %s '%s'", key, value.c_str());
         return;

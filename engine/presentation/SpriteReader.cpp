@@ -1,8 +1,8 @@
 #include "engine/presentation/SpriteReader.h"
 
+#include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -43,17 +43,6 @@ bool startsWith(const std::string& line, const std::string& key) { return line.c
 std::string valueAfterKey(const std::string& line, const std::string& key) {
     const std::size_t start = key.size() + 1;
     return start < line.size() ? line.substr(start) : std::string();
-}
-
-// The leading decimal number after optional blanks, 0 without digits, and
-// clamped to the int range rather than wrapped.
-int toInt(const std::string& value) {
-    const long long number = std::strtoll(value.c_str(), nullptr, 10);
-    if (number > INT_MAX)
-        return INT_MAX;
-    if (number < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(number);
 }
 
 } // namespace
