@@ -16,10 +16,7 @@ using SfKey = sf::Keyboard::Key;
 class InputManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
     }
 
     kstest::TestEnvironment env;

@@ -77,10 +77,7 @@ public:
 class InputWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
         ks::Config::getInstance().loadConfig("font_file:" + fontFile() + ",");
         ASSERT_EQ(ks::DisplayManager::getInstance().startUp(), 0);
         ASSERT_EQ(input.startUp(), 0);

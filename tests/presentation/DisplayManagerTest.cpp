@@ -21,10 +21,7 @@ using ks::Vector;
 class DisplayManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
     }
 
     void startHeadless() {

@@ -59,10 +59,7 @@ bool isExactly(sf::Color pixel, sf::Color color) {
 class DisplayWindowTest : public ::testing::Test {
 protected:
     void start(const std::string& settings = "") {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
         ks::Config::getInstance().loadConfig("font_file:" + fontFile() + "," + settings);
         ASSERT_EQ(display.startUp(), 0) << env.readLog();
         window = display.getWindow();

@@ -25,10 +25,7 @@ const std::string NOT_AUDIO = fixture("audio/not-audio.wav");
 class ResourceManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
     }
 
     std::string log() const { return env.readLog(); }

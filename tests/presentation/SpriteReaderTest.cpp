@@ -92,10 +92,7 @@ const SpriteFileCase CASES[] = {
 class SpriteFileTest : public ::testing::TestWithParam<SpriteFileCase> {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(5);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog();
         ASSERT_EQ(ResourceManager::getInstance().startUp(), 0);
     }
 

@@ -1,5 +1,9 @@
 #include "tests/support/TestEnvironment.h"
 
+#include "engine/core/LogManager.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +33,13 @@ std::string TestEnvironment::configPath() const { return (m_dir / "ks-config.txt
 void TestEnvironment::writeConfig(const std::string& text) const { writeFile(configPath(), text); }
 
 std::string TestEnvironment::readLog() const { return readFile(logPath()); }
+
+void startLog(int level) {
+    ks::LogManager& log = ks::LogManager::getInstance();
+    log.setLogLevel(level);
+    log.setFlush(true);
+    EXPECT_EQ(log.startUp(), 0) << "the log cannot be started";
+}
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -27,6 +27,10 @@ private:
     std::filesystem::path m_dir;
 };
 
+// Starts the log in the test's log file at the given level, flushing every
+// line so that a test can read the file at any moment.
+void startLog(int level = 5);
+
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
