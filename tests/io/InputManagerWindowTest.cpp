@@ -25,13 +25,7 @@ using ks::InputManager;
 using ks::Key;
 using ks::MouseButton;
 using ks::Vector;
-
-std::string fontFile() {
-    const std::filesystem::path shipped = kstest::sourceDir() / "data" / "ks-font.ttf";
-    if (std::filesystem::exists(shipped))
-        return shipped.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-}
+using kstest::fontFile;
 
 // One delivered event, reduced to what the tests compare.
 struct Received {

@@ -20,14 +20,7 @@ namespace {
 
 using ks::DisplayManager;
 using ks::Vector;
-
-// The shipped font, or the same font from the system before it is shipped.
-std::string fontFile() {
-    const std::filesystem::path shipped = kstest::sourceDir() / "data" / "ks-font.ttf";
-    if (std::filesystem::exists(shipped))
-        return shipped.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-}
+using kstest::fontFile;
 
 // The smallest rectangle of pixels that pass the test; empty when none does.
 struct Bounds {

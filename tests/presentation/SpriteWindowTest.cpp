@@ -22,8 +22,7 @@ namespace {
 
 using ks::DisplayManager;
 using ks::Vector;
-
-std::string fontFile() { return (kstest::sourceDir() / "data" / "ks-font.ttf").string(); }
+using kstest::fontFile;
 
 class SpriteWindowTest : public ::testing::Test {
 protected:

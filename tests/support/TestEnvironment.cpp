@@ -55,6 +55,8 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 
 std::filesystem::path sourceDir() { return KESTRUNE_SOURCE_DIR; }
 
+std::string fontFile() { return (sourceDir() / "data" / "ks-font.ttf").string(); }
+
 std::filesystem::path binaryDir() { return KESTRUNE_BINARY_DIR; }
 
 } // namespace kstest

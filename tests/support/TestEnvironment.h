@@ -36,6 +36,8 @@ void writeFile(const std::filesystem::path& path, const std::string& text);
 
 // The repository's root, for fixtures under tests/ and the game's data/.
 std::filesystem::path sourceDir();
+// The font the game ships (data/ks-font.ttf), for tests that open a window.
+std::string fontFile();
 // The build folder, for the programs the build makes.
 std::filesystem::path binaryDir();
 
