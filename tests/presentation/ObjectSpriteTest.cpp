@@ -15,10 +15,7 @@ namespace {
 class ObjectSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(1);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog(1);
         ASSERT_EQ(world.startUp(), 0);
         ASSERT_EQ(rm.startUp(), 0);
         const std::string sprites = (kstest::sourceDir() / "data/sprites").string();

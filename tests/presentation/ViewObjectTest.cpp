@@ -19,10 +19,7 @@ using ks::ViewObject;
 class ViewObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(1);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
+        kstest::startLog(1);
         ASSERT_EQ(world.startUp(), 0);
         world.setBoundary(ks::Box(Vector(), 80, 24));
         world.setView(ks::Box(Vector(), 80, 24));

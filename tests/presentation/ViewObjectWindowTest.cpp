@@ -24,12 +24,8 @@ const int CELL_HEIGHT = 32;
 class ViewObjectWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ks::LogManager& log = ks::LogManager::getInstance();
-        log.setLogLevel(1);
-        log.setFlush(true);
-        ASSERT_EQ(log.startUp(), 0);
-        const std::string font = (kstest::sourceDir() / "data" / "ks-font.ttf").string();
-        ks::Config::getInstance().loadConfig("font_file:" + font + ",");
+        kstest::startLog(1);
+        ks::Config::getInstance().loadConfig("font_file:" + kstest::fontFile() + ",");
         ASSERT_EQ(display.startUp(), 0) << env.readLog();
         ASSERT_EQ(world.startUp(), 0);
         world.setBoundary(ks::Box(Vector(), 200, 60));
