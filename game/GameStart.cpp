@@ -5,6 +5,7 @@
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/ResourceManager.h"
+#include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/Player.h"
 
@@ -56,6 +57,8 @@ void GameStart::start() {
     createDisplay(ks::TOP_LEFT, LIVES_LABEL, p_player->getLives(), ks::WHITE);
     createDisplay(ks::TOP_RIGHT, SCORE_LABEL, p_player->getScore(), ks::YELLOW);
     createDisplay(ks::TOP_CENTER, BOMBS_LABEL, p_player->getBombs(), ks::YELLOW);
+
+    new EnemyManager;
 
     setActive(false);
     ks::LogManager::getInstance().writeLog("GameStart set to inactive.");

@@ -5,11 +5,16 @@ namespace ks {
 namespace {
 // A linear congruential generator; unsigned arithmetic wraps by definition.
 unsigned int g_random_state = 1u;
+RandomSource g_source = nullptr;
 }
 
 void seedRandom(unsigned int seed) { g_random_state = seed; }
 
+void setRandomSource(RandomSource source) { g_source = source; }
+
 int randomInt() {
+    if (g_source)
+        return g_source();
     g_random_state = g_random_state * 214013u + 2531011u;
     return static_cast<int>((g_random_state >> 16) & 0x7FFFu);
 }

@@ -10,4 +10,9 @@ constexpr int RANDOM_MAX = 32767;
 void seedRandom(unsigned int seed);
 int randomInt();
 
+// Lets a test decide what randomInt returns: every call goes to the source
+// instead of the generator. Null puts the generator back.
+using RandomSource = int (*)();
+void setRandomSource(RandomSource source);
+
 } // namespace ks

@@ -1,0 +1,80 @@
+#include "game/Boss.h"
+
+#include "engine/core/EventStep.h"
+#include "engine/core/ObjectListIterator.h"
+#include "engine/core/Utility.h"
+#include "engine/world/WorldManager.h"
+#include "game/Bullet.h"
+#include "game/FirePatterns.h"
+#include "game/GameObjectTypes.h"
+#include "game/RandomFraction.h"
+
+Boss::Boss() {
+    setSprite("boss");
+    setType(BOSS_TYPE);
+    const ks::Box boundary = ks::WorldManager::getInstance().getBoundary();
+    const int width = static_cast<int>(boundary.getHorizontal());
+    const int height = static_cast<int>(boundary.getVertical());
+    setPosition(ks::Vector(static_cast<float>(width / 2), static_cast<float>(height / 4)));
+    registerInterest(ks::STEP_EVENT);
+}
+
+int Boss::eventHandler(const ks::Event* p_event) {
+    if (p_event->getType() != ks::STEP_EVENT)
+        return 0;
+    step();
+    return 1;
+}
+
+void Boss::step() {
+    move();
+    if (++m_star_count > m_star_interval && randomFraction() < 0.1f) {
+        m_volley_active = true;
+        m_star_count = m_stars_fired = m_star_delay_count = 0;
+    }
+    if (m_volley_active)
+        fireStar();
+    if (++m_ring_count > m_ring_interval) {
+        fireRings(getPosition(), 1 + ks::randomInt() % 3);
+        m_ring_count = 0;
+    }
+}
+
+void Boss::move() {
+    if (m_move_remaining > 0) {
+        if (ks::boxContainsPosition(ks::WorldManager::getInstance().getBoundary(), predictPosition())) {
+            m_move_remaining--;
+        } else {
+            m_move_count = m_move_remaining = 0;
+            setSpeed(0);
+        }
+        return;
+    }
+    setSpeed(0);
+    if (++m_move_count > m_move_interval && randomFraction() < 0.01f) {
+        m_move_count = 0;
+        m_move_remaining = 45 + ks::randomInt() % 66;
+        const float dx = randomSignedFraction();
+        setDirection(ks::Vector(dx, randomSignedFraction()));
+        setSpeed(0.15f);
+    }
+}
+
+void Boss::fireStar() {
+    if (++m_star_delay_count <= m_star_delay)
+        return;
+    m_star_delay_count = 0;
+    if (m_stars_fired >= m_stars_per_volley)
+        return;
+    m_stars_fired++;
+    // Without a player there is nothing to aim at: no star, and the volley
+    // waits to be restarted by the next one.
+    const ks::ObjectList players = ks::WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
+    if (players.isEmpty())
+        return;
+    fireAimedStar(getPosition(), ks::ObjectListIterator(&players).currentObject()->getPosition());
+    if (m_stars_fired >= m_stars_per_volley) {
+        m_volley_active = false;
+        m_star_count = m_stars_fired = m_star_delay_count = 0;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/world/Object.h"
+
+#include <string>
+
+// The label of the boss's health display.
+inline const std::string BOSS_LABEL = "Boss:";
+
+// The one large foe. It wanders slowly, fires volleys of three aimed stars
+// and, every 176 steps, one to three expanding rings of bullets. Only the
+// player's shots wear its health down; the bullet rules remove it at 0.
+class Boss : public ks::Object {
+public:
+    Boss();
+
+    int eventHandler(const ks::Event* p_event) override;
+
+    int getHealth() const { return m_health; }
+    void setHealth(int health) { m_health = health; }
+
+private:
+    void step();
+    void move();
+    void fireStar();
+
+    int m_health = 1000;
+    int m_ring_count = 0;
+    int m_ring_interval = 175;
+    int m_move_count = 60;
+    int m_move_remaining = 0;
+    int m_move_interval = 90;
+    int m_star_interval = 150;
+    int m_star_count = 0;
+    int m_stars_fired = 0;
+    int m_stars_per_volley = 3;
+    int m_star_delay = 45;
+    int m_star_delay_count = 0;
+    bool m_volley_active = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/world/Object.h"
+
+namespace ks {
+class ViewObject;
+}
+
+// The invisible organiser of a game's foes: one enemy at once, then one
+// about every 75 steps in the top quarter of the world, the boss after 2157
+// steps with its health display, and the win when that display reaches 0.
+class EnemyManager : public ks::Object {
+public:
+    static constexpr int WAVE_STEPS = 75;
+    static constexpr int BOSS_STEP = 2157;
+    // Attempts to find a free place for a new enemy before its spawn is given up.
+    static constexpr int PLACE_TRIES = 100;
+
+    EnemyManager();
+
+    int eventHandler(const ks::Event* p_event) override;
+
+    int getStepCount() const { return m_step_count; }
+    bool isBossActive() const { return m_boss_active; }
+    bool isBossPending() const { return m_boss_pending; }
+    // The health a new boss gets.
+    void setBossHealth(int health) { m_boss_health = health; }
+
+private:
+    void step();
+    void bringInBoss();
+    void declareWin();
+    void bringInEnemy();
+
+    bool m_boss_active = false;
+    int m_step_count = 0;
+    int m_boss_health = 50000;
+    ks::ViewObject* m_p_boss_view = nullptr;
+    bool m_boss_pending = true;
+};
