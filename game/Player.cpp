@@ -191,6 +191,7 @@ void Player::fire() {
     for (Bullet* p_shot : {static_cast<Bullet*>(p_centre), p_left, p_right}) {
         p_shot->setOwner(getType());
         p_shot->setAltitude(3);
+        p_shot->dropIfOutsideWorld();
     }
 }
 

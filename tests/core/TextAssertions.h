@@ -22,4 +22,12 @@ inline testing::AssertionResult containsInOrder(const std::string& text, const s
     return testing::AssertionFailure() << "'" << first << "' then '" << second << "' not found in:\n" << text;
 }
 
+// How many times the part occurs in the text.
+inline int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 } // namespace kstest

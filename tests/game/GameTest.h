@@ -29,6 +29,16 @@ protected:
         return game->find<Player>("Player");
     }
 
+    // Takes the enemy manager and its enemies out of the running game, for
+    // tests of the player's own rules that stray shots would disturb.
+    void removeFoes() {
+        for (const char* type : {"EnemyManager", "Enemy"}) {
+            const ks::ObjectList foes = game->objectsOfType(type);
+            for (ks::ObjectListIterator it(&foes); !it.isDone(); it.next())
+                delete it.currentObject();
+        }
+    }
+
     // The heads-up display element with the label, or null.
     ks::ViewObject* display(const std::string& label) const {
         const ks::ObjectList views = game->objectsOfType("ViewObject");

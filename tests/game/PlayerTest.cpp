@@ -32,6 +32,7 @@ protected:
         GameTest::SetUp();
         player = startGame();
         ASSERT_NE(player, nullptr);
+        removeFoes();
     }
 
     // Puts the ship and its hitbox at the position without moving them.

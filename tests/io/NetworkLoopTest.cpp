@@ -4,6 +4,7 @@
 #include "engine/io/NetworkManager.h"
 #include "engine/io/PlatformSocket.h"
 #include "tests/io/NetworkTestSupport.h"
+#include "tests/core/TextAssertions.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -57,13 +58,7 @@ protected:
         ks::LogManager::getInstance().setFlush(true);
         ASSERT_EQ(game.startUp(), 0);
     }
-    int occurrences(const std::string& text) const {
-        const std::string log_text = env.readLog();
-        int count = 0;
-        for (size_t at = log_text.find(text); at != std::string::npos; at = log_text.find(text, at + 1))
-            ++count;
-        return count;
-    }
+    int occurrences(const std::string& text) const { return kstest::occurrences(env.readLog(), text); }
 
     kstest::TestEnvironment env;
     ks::GameManager& game = ks::GameManager::getInstance();
