@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core sox vorbis-tools
+  clang libclang-rt-dev valgrind
 )
 
 missing=()

@@ -33,6 +33,12 @@ run_build() {
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF || status=1
 
+# Every fuzzer for a bounded time, built with clang in build-fuzz; each
+# prints the executions it reached. scripts/fuzz.sh alone runs them longer.
+fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-45}
+echo "== build-fuzz: each fuzzer for $fuzz_seconds s"
+bash scripts/fuzz.sh "$fuzz_seconds" || status=1
+
 # One closing line over every ctest run above.
 passed=0; failed=0
 while read -r line; do
