@@ -58,3 +58,13 @@ foreach(script ${KESTRUNE_E2E_SCRIPTS})
   set_tests_properties(e2e.${script_name} PROPERTIES
     LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
 endforeach()
+
+# The soak test: the whole game played by a bot for 100000 steps. Labelled
+# "soak" rather than "headless" so that the test command runs it on its own,
+# in the sanitizer build, and shows its figures.
+add_executable(tests-soak ${CMAKE_SOURCE_DIR}/tests/soak/SoakTest.cpp)
+target_link_libraries(tests-soak PRIVATE kestrune-test-support GTest::gtest_main)
+gtest_discover_tests(tests-soak
+  TEST_PREFIX "soak."
+  DISCOVERY_TIMEOUT 120
+  PROPERTIES LABELS "soak" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 1800)

@@ -33,6 +33,22 @@ run_build() {
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF || status=1
 
+# The soak test: a bot plays the game for 100000 steps under the sanitizers;
+# its figures (peak objects, resident memory over the run) are shown, and
+# its whole output when it fails.
+echo "== build-sanitize: soak test"
+soak_output=$(mktemp)
+(cd build-sanitize && env -u DISPLAY ctest -L soak -V --timeout 1800) >"$soak_output" 2>&1
+soak=$?
+if [ "$soak" -eq 0 ]; then
+  sed -nE 's/^[0-9]+: //; /^ +(step|[0-9]+ )|^(Peak|Resident)/p' "$soak_output"
+else
+  cat "$soak_output"
+  status=1
+fi
+grep -E "tests passed, [0-9]+ tests failed" "$soak_output" | tee -a "$summary"
+rm -f "$soak_output"
+
 # Every fuzzer for a bounded time, built with clang in build-fuzz; each
 # prints the executions it reached. scripts/fuzz.sh alone runs them longer.
 fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-45}
