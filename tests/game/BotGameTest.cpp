@@ -2,20 +2,15 @@
 // enemy waves, past the boss's entry, to the boss's fall (its health
 // lowered for the test) and back to the title screen, with nothing of the
 // game left behind.
-#include "game/Boss.h"
-#include "game/Bullet.h"
 #include "game/EnemyManager.h"
 #include "tests/core/TextAssertions.h"
+#include "tests/game/Bot.h"
 #include "tests/game/GameTest.h"
 
-#include <cmath>
 #include <iostream>
 #include <map>
 
 namespace {
-
-using ks::Key;
-using ks::Vector;
 
 // What is in the world, as the number of objects of each type.
 std::map<std::string, int> census() {
@@ -25,70 +20,6 @@ std::map<std::string, int> census() {
         ++counts[it.currentObject()->getType()];
     return counts;
 }
-
-// Fires all the time, lines up under the boss or the lowest enemy, and
-// steps aside from enemy shots about to reach the ship.
-class Bot {
-public:
-    explicit Bot(kstest::GameDriver& game) : m_game(game) { m_game.keyDown(Key::Z); }
-
-    // Chooses the keys for the next step.
-    void decide(const Player& player) {
-        const Vector ship = player.getPosition();
-        int move = 0;
-        if (const float threat = nearestThreat(ship); !std::isnan(threat))
-            move = threat >= ship.getX() ? -1 : 1;
-        else if (const float dx = targetX() - ship.getX(); std::abs(dx) > 1.5f)
-            move = dx > 0 ? 1 : -1;
-        if (move < 0 && ship.getX() < 4)
-            move = 1;
-        if (move > 0 && ship.getX() > 76)
-            move = -1;
-        hold(Key::LEFTARROW, move < 0);
-        hold(Key::RIGHTARROW, move > 0);
-    }
-
-    void stop() {
-        for (Key key : {Key::Z, Key::LEFTARROW, Key::RIGHTARROW})
-            m_game.keyUp(key);
-    }
-
-private:
-    void hold(Key key, bool down) { down ? m_game.keyDown(key) : m_game.keyUp(key); }
-
-    // The x of an enemy shot that would come near the ship within a few
-    // steps, or NaN.
-    float nearestThreat(Vector ship) const {
-        const ks::ObjectList shots = m_game.objectsOfType("Bullet");
-        for (ks::ObjectListIterator it(&shots); !it.isDone(); it.next()) {
-            auto* p_shot = dynamic_cast<Bullet*>(it.currentObject());
-            if (!p_shot || p_shot->getOwner() != "Enemy")
-                continue;
-            for (int ahead = 0; ahead <= 5; ++ahead) {
-                const Vector at(p_shot->getPosition().getX() + ahead * p_shot->getVelocity().getX(),
-                                p_shot->getPosition().getY() + ahead * p_shot->getVelocity().getY());
-                if (std::abs(at.getX() - ship.getX()) < 2.5f && std::abs(at.getY() - ship.getY()) < 2.0f)
-                    return p_shot->getPosition().getX();
-            }
-        }
-        return NAN;
-    }
-
-    float targetX() const {
-        if (const auto* p_boss = m_game.find<Boss>("Boss"))
-            return p_boss->getPosition().getX();
-        float lowest_y = -1, x = 40;
-        const ks::ObjectList enemies = m_game.objectsOfType("Enemy");
-        for (ks::ObjectListIterator it(&enemies); !it.isDone(); it.next())
-            if (it.currentObject()->getPosition().getY() > lowest_y) {
-                lowest_y = it.currentObject()->getPosition().getY();
-                x = it.currentObject()->getPosition().getX();
-            }
-        return x;
-    }
-
-    kstest::GameDriver& m_game;
-};
 
 class BotGameTest : public GameTest {};
 
@@ -100,7 +31,7 @@ TEST_F(BotGameTest, ABotPlaysPastTheBossToItsFallAndBackToTheTitle) {
     ASSERT_NE(p_manager, nullptr);
     p_manager->setBossHealth(1000);
 
-    Bot bot(*game);
+    kstest::Bot bot(*game);
     int steps = 1;
     for (; steps < 6000 && game->countOf("GameOver") == 0; ++steps) {
         player = game->find<Player>("Player");
