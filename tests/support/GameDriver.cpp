@@ -26,9 +26,11 @@ std::vector<ks::Key> heldKeyOrder() {
 
 } // namespace
 
-GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder)
+GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder,
+                       Display display)
     : m_previous_folder(std::filesystem::current_path()) {
-    environment.writeConfig("headless:true,\nrandom_seed:1,\nframe_time:0,\n");
+    const std::string headless = display == Display::Headless ? "true" : "false";
+    environment.writeConfig("headless:" + headless + ",\nrandom_seed:1,\nframe_time:0,\n");
     std::filesystem::current_path(data_folder);
     ks::LogManager& log = ks::LogManager::getInstance();
     log.setLogLevel(1);

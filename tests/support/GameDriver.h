@@ -14,8 +14,8 @@
 
 namespace kstest {
 
-// Runs the whole game inside the test process, without a window and step by
-// step: the engine starts headless with a fixed random seed and no frame
+// Runs the whole game inside the test process, step by step, without a
+// window unless one is asked for: the engine starts with a fixed random seed and no frame
 // pacing, the game's set-up runs in the data folder, and each step first
 // hands the chosen keyboard events to the input manager's delivery, the way
 // the input manager reports a real keyboard: the keys that went down or up,
@@ -24,8 +24,11 @@ namespace kstest {
 // objects see input and step events take turns exactly as in the game.
 class GameDriver {
 public:
+    enum class Display { Headless, Window };
+
     explicit GameDriver(const TestEnvironment& environment,
-                        const std::filesystem::path& data_folder = sourceDir() / "data");
+                        const std::filesystem::path& data_folder = sourceDir() / "data",
+                        Display display = Display::Headless);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
