@@ -92,6 +92,8 @@ int DisplayManager::startUp() {
 
         m_backgroundColor = colorToSFML(config.getWindowBackgroundColor());
         m_cellRectangle->setFillColor(m_backgroundColor);
+        m_batch = std::make_unique<CharacterBatch>(*m_window, m_font, m_text->getCharacterSize(),
+                                                   m_cellRectangle->getSize(), m_backgroundColor);
     }
 
     Manager::startUp();
@@ -103,6 +105,8 @@ void DisplayManager::shutDown() {
     // The font's glyph textures are released while the window's OpenGL
     // context still exists, not at the end of the process after SFML has
     // torn its contexts down; a later start-up loads the font again.
+    // Characters still waiting in the batch are dropped with the frame.
+    m_batch.reset();
     m_text.reset();
     m_cellRectangle.reset();
     m_font = sf::Font();
@@ -136,15 +140,36 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
 
     // The cell sits a tenth of a cell left and a fifth of a cell down of the
     // glyph's origin, where the bold glyph's body falls; it does not shake.
-    m_cellRectangle->setPosition(pixel.getX() - cellWidth() / 10.0f, pixel.getY() + cellHeight() / 5.0f);
-    m_window->draw(*m_cellRectangle);
-
-    m_text->setString(sf::String(character));
-    m_text->setPosition(pixel.getX() + static_cast<float>(m_shakeOffsetX),
-                        pixel.getY() + static_cast<float>(m_shakeOffsetY));
-    m_text->setFillColor(sf::Color(red, green, blue, 255));
-    m_window->draw(*m_text);
+    const sf::Vector2f cellCorner(pixel.getX() - cellWidth() / 10.0f, pixel.getY() + cellHeight() / 5.0f);
+    const sf::Vector2f glyphOrigin(pixel.getX() + static_cast<float>(m_shakeOffsetX),
+                                   pixel.getY() + static_cast<float>(m_shakeOffsetY));
+    const sf::Color color(red, green, blue, 255);
+    if (m_batching)
+        m_batch->add(cellCorner, glyphOrigin, character, color);
+    else
+        drawCharacterAlone(cellCorner, glyphOrigin, character, color);
     return 0;
+}
+
+void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character,
+                                        sf::Color color) {
+    m_cellRectangle->setPosition(cellCorner);
+    m_window->draw(*m_cellRectangle);
+    m_text->setString(sf::String(character));
+    m_text->setPosition(glyphOrigin);
+    m_text->setFillColor(color);
+    m_window->draw(*m_text);
+}
+
+void DisplayManager::flushCharacters() {
+    if (m_batch)
+        m_batch->draw();
+}
+
+void DisplayManager::setCharacterBatching(bool batching) {
+    // What was gathered so far is drawn before characters go another way.
+    flushCharacters();
+    m_batching = batching;
 }
 
 int DisplayManager::drawText(Vector worldPosition, std::string text, Justification justification, Color color) {
@@ -177,6 +202,7 @@ int DisplayManager::presentFrame() {
     if (!m_window)
         return -1;
 
+    flushCharacters();
     m_window->display();
     m_window->clear(m_backgroundColor);
 

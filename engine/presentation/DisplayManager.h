@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Vector.h"
+#include "engine/presentation/CharacterBatch.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -21,6 +22,9 @@ enum Justification : int {
 // Owns the one window and paints the world's character grid into it. Every
 // character is a cell-sized rectangle in the background colour with a bold
 // glyph on top, so a character hides whatever was drawn under its cell.
+// Characters are gathered in a batch, in the order they are drawn, and reach
+// the window when the frame is presented or when something else is about to
+// draw straight into the window (flushCharacters).
 // Each step presentFrame shows what the previous step drew and clears the
 // window for the next. In headless mode there is no window and every drawing
 // operation is refused.
@@ -48,6 +52,16 @@ public:
     // background colour and advances the screen shake; 0 or -1.
     int presentFrame();
 
+    // Draws the characters gathered so far into the window. Whatever draws
+    // straight into the window (shapes, screenshots) calls this first, so
+    // that it lands on top of the characters drawn before it.
+    void flushCharacters();
+
+    // With batching off, every character is drawn at once as its own
+    // rectangle and text object: the slow, plain way, kept as the reference
+    // picture that the batch must match. On by default.
+    void setCharacterBatching(bool batching);
+
     // Shakes the glyphs (not their cells) by up to the severities, in pixels,
     // for the given number of frames; with add, the values are added to a
     // shake that is running.
@@ -68,6 +82,10 @@ private:
     // -severity + 1 to severity + 1.
     static int shakeOffset(int severity);
 
+    // Draws one character straight into the window as the cell rectangle
+    // and the text object.
+    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color);
+
     sf::Font m_font;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_windowHorizontalPixels = 0;
@@ -77,6 +95,8 @@ private:
     std::unique_ptr<sf::RectangleShape> m_cellRectangle;
     sf::Color m_backgroundColor = sf::Color::Black;
     std::unique_ptr<sf::Text> m_text;
+    std::unique_ptr<CharacterBatch> m_batch;
+    bool m_batching = true;
     int m_shakeDuration = 0;
     int m_shakeSeverityX = 0;
     int m_shakeSeverityY = 0;

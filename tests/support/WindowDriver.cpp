@@ -1,5 +1,7 @@
 #include "tests/support/WindowDriver.h"
 
+#include "engine/presentation/DisplayManager.h"
+
 #include <SFML/Graphics/Texture.hpp>
 
 #include <X11/Xatom.h>
@@ -97,6 +99,9 @@ std::vector<unsigned long> findWindows(const std::string& title) {
 }
 
 sf::Image captureWindow(sf::RenderWindow& window) {
+    // Characters the display manager still holds in its batch belong to
+    // the picture too.
+    ks::DisplayManager::getInstance().flushCharacters();
     sf::Texture texture;
     texture.create(window.getSize().x, window.getSize().y);
     texture.update(window);

@@ -36,7 +36,8 @@ WindowFacts windowFacts(unsigned long window);
 // Every top-level window whose title is exactly title.
 std::vector<unsigned long> findWindows(const std::string& title);
 
-// What has been drawn into the window since it was last displayed.
+// What has been drawn into the window since it was last displayed,
+// including the characters still waiting in the display manager's batch.
 sf::Image captureWindow(sf::RenderWindow& window);
 
 // Saves the image as a PNG into the folder named by KESTRUNE_SCREENSHOT_DIR,
