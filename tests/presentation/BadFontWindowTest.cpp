@@ -1,0 +1,50 @@
+// The real program started with a display but without a usable font: the
+// font file is missing, or is not a font at all. Either way the display
+// cannot start, the program says why in its log, closes its window and exits
+// with status 0.
+#include "tests/support/GameProcess.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class BadFontTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadFontTest, ProgramExitsWithZeroAndTheReasonInTheLog) {
+    kstest::TestEnvironment env;
+    const std::filesystem::path folder = env.dir() / "run";
+    std::filesystem::create_directories(folder);
+    const std::string font_bytes = GetParam();
+    if (!font_bytes.empty())
+        kstest::writeFile(folder / "ks-font.ttf", font_bytes);
+
+    kstest::GameProcess game(kstest::binaryDir() / "kestrune-game", folder, {});
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(0)) << env.readLog();
+
+    const std::string log = env.readLog();
+    const std::string lines[] = {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",
+                                 "Error starting display manager!", "Error starting game manager!",
+                                 "** Game engine stopped **"};
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
+        at = found;
+    }
+    EXPECT_TRUE(kstest::findWindows("Kestrune").empty());
+}
+
+// An empty text stands for no file at all.
+INSTANTIATE_TEST_SUITE_P(MissingOrCorrupt, BadFontTest,
+                         ::testing::Values("", "\x7f\x01 this is not a TrueType font \xff\xfe"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).empty() ? "Missing" : "Corrupt";
+                         });
+
+} // namespace
