@@ -5,6 +5,7 @@
 #include "engine/core/Utility.h"
 #include "engine/world/WorldManager.h"
 #include "game/Bullet.h"
+#include "game/Drift.h"
 #include "game/FirePatterns.h"
 #include "game/GameObjectTypes.h"
 #include "game/RandomFraction.h"
@@ -27,7 +28,7 @@ int Boss::eventHandler(const ks::Event* p_event) {
 }
 
 void Boss::step() {
-    move();
+    m_drift.step(*this);
     if (++m_star_count > m_star_interval && randomFraction() < 0.1f) {
         m_volley_active = true;
         m_star_count = m_stars_fired = m_star_delay_count = 0;
@@ -40,25 +41,6 @@ void Boss::step() {
     }
 }
 
-void Boss::move() {
-    if (m_move_remaining > 0) {
-        if (ks::boxContainsPosition(ks::WorldManager::getInstance().getBoundary(), predictPosition())) {
-            m_move_remaining--;
-        } else {
-            m_move_count = m_move_remaining = 0;
-            setSpeed(0);
-        }
-        return;
-    }
-    setSpeed(0);
-    if (++m_move_count > m_move_interval && randomFraction() < 0.01f) {
-        m_move_count = 0;
-        m_move_remaining = 45 + ks::randomInt() % 66;
-        const float dx = randomSignedFraction();
-        setDirection(ks::Vector(dx, randomSignedFraction()));
-        setSpeed(0.15f);
-    }
-}
 
 void Boss::fireStar() {
     if (++m_star_delay_count <= m_star_delay)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/Object.h"
+#include "game/Drift.h"
 
 #include <string>
 
@@ -21,15 +22,11 @@ public:
 
 private:
     void step();
-    void move();
     void fireStar();
 
     int m_health = 1000;
     int m_ring_count = 0;
     int m_ring_interval = 175;
-    int m_move_count = 60;
-    int m_move_remaining = 0;
-    int m_move_interval = 90;
     int m_star_interval = 150;
     int m_star_count = 0;
     int m_stars_fired = 0;
@@ -37,4 +34,6 @@ private:
     int m_star_delay = 45;
     int m_star_delay_count = 0;
     bool m_volley_active = false;
+    // Drifts start after 90 idle steps and last 45 to 110 steps.
+    Drift m_drift{90, 45, 66, 0.15f};
 };

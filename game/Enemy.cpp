@@ -3,6 +3,7 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/Utility.h"
 #include "engine/world/WorldManager.h"
+#include "game/Drift.h"
 #include "game/FirePatterns.h"
 #include "game/GameObjectTypes.h"
 #include "game/RandomFraction.h"
@@ -20,7 +21,7 @@ int Enemy::eventHandler(const ks::Event* p_event) {
     if (p_event->getType() != ks::STEP_EVENT)
         return 0;
     fire();
-    move();
+    m_drift.step(*this);
     return 1;
 }
 
@@ -39,22 +40,3 @@ void Enemy::fire() {
     m_fire_count = 0;
 }
 
-void Enemy::move() {
-    if (m_move_remaining > 0) {
-        if (ks::boxContainsPosition(ks::WorldManager::getInstance().getBoundary(), predictPosition())) {
-            m_move_remaining--;
-        } else {
-            m_move_remaining = m_move_count = 0;
-            setSpeed(0);
-        }
-        return;
-    }
-    setSpeed(0);
-    if (++m_move_count > m_move_interval && randomFraction() < 0.01f) {
-        m_move_count = 0;
-        m_move_remaining = 15 + ks::randomInt() % 46;
-        const float dx = randomSignedFraction();
-        setDirection(ks::Vector(dx, randomSignedFraction()));
-        setSpeed(0.1f);
-    }
-}

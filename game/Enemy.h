@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/Object.h"
+#include "game/Drift.h"
 
 // The common foe: a solid ship that drifts about at random and, once 30
 // steps have passed since its last shot, now and then fires a single shot,
@@ -13,11 +14,9 @@ public:
 
 private:
     void fire();
-    void move();
 
     int m_fire_count = 0;
     int m_fire_interval = 30;
-    int m_move_remaining = 0;
-    int m_move_count = 60;
-    int m_move_interval = 45;
+    // Drifts start after 45 idle steps and last 15 to 60 steps.
+    Drift m_drift{45, 15, 46, 0.1f};
 };

@@ -8,6 +8,7 @@
 #include "tests/game/FoeTest.h"
 #include "tests/game/ScriptedRandom.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -101,6 +102,28 @@ TEST_F(EnemyTest, AnEnemyFiresAgainThirtyOneStepsAfterItsLastShot) {
             firing_steps.push_back(step);
     }
     EXPECT_EQ(firing_steps, (std::vector<int>{31, 62, 93}));
+}
+
+TEST_F(EnemyTest, ADriftThatWouldLeaveTheWorldStopsAtOnceAndTheNextWaitsFortySixSteps) {
+    // Every draw starts a drift as soon as one may start, up and to the left
+    // at 0.1 cells per step, for 15 steps.
+    ScriptedRandom random(0);
+    auto* p_enemy = new Enemy;
+    p_enemy->setPosition(Vector(0.35f, 10));
+    std::vector<int> drifting;
+    for (int step = 1; step <= 100; ++step) {
+        game->step();
+        if (p_enemy->getSpeed() > 0)
+            drifting.push_back(step);
+    }
+    // The first drift starts at once and ends after three steps, when the
+    // next would cross the left edge; the next starts 46 idle steps later.
+    ASSERT_FALSE(drifting.empty());
+    EXPECT_EQ(drifting.front(), 1);
+    const auto gap = std::adjacent_find(drifting.begin(), drifting.end(), [](int a, int b) { return b - a > 1; });
+    ASSERT_NE(gap, drifting.end());
+    EXPECT_EQ(gap - drifting.begin() + 1, 3) << "steps of the first drift";
+    EXPECT_EQ(*(gap + 1) - *gap, 47) << "46 idle steps between the drifts";
 }
 
 TEST_F(EnemyTest, TheBossEntersOnceOnStep2157WithItsRedDisplay) {
