@@ -30,6 +30,7 @@ int Object::s_next_id = 1;
 
 Object::Object() : m_id(s_next_id++) {
     std::fill(std::begin(m_modified), std::end(m_modified), true);
+    m_shape.setType(SHAPE_NONE);
     WorldManager::getInstance().insertObject(this);
 }
 
@@ -122,6 +123,11 @@ int Object::setSprite(const std::string& label) {
     m_animation.setSprite(p_sprite);
     setBox(m_animation.getBox());
     return 0;
+}
+
+void Object::setShape(const Shape& shape) {
+    m_shape = shape;
+    m_modified[SHAPE] = true;
 }
 
 void Object::setNoSoft(bool no_soft) {
@@ -291,7 +297,12 @@ int Object::eventHandler(const Event* p_event) {
     return 1;
 }
 
-int Object::draw() { return m_animation.draw(m_position); }
+int Object::draw() {
+    const int result = m_animation.draw(m_position);
+    if (m_shape.getType() != SHAPE_NONE)
+        m_shape.draw(m_position);
+    return result;
+}
 
 bool Object::isModified() const {
     LogManager& log = LogManager::getInstance();

@@ -3,6 +3,7 @@
 #include "engine/core/Box.h"
 #include "engine/core/Vector.h"
 #include "engine/presentation/Animation.h"
+#include "engine/presentation/Shape.h"
 #include "engine/world/Path.h"
 
 #include <string>
@@ -92,6 +93,10 @@ public:
     int setSprite(const std::string& label);
     Animation getAnimation() const { return m_animation; }
 
+    // The figure drawn over the sprite; objects start with SHAPE_NONE.
+    void setShape(const Shape& shape);
+    Shape getShape() const { return m_shape; }
+
     // When set, SOFT objects block this object's moves.
     void setNoSoft(bool no_soft);
     bool getNoSoft() const { return m_no_soft; }
@@ -147,7 +152,8 @@ public:
     // event, 1 for a path event.
     virtual int eventHandler(const Event* p_event);
     // Draws the animation's current frame centred on the position and moves
-    // the animation on; 0, or -1 when drawing failed.
+    // the animation on, then the shape unless it is SHAPE_NONE; the
+    // animation's result, 0 or -1.
     virtual int draw();
 
     // Whether any attribute changed since it was last saved.
@@ -182,6 +188,7 @@ private:
     int m_event_count = 0;
     std::string m_event_names[MAX_OBJ_EVENTS];
     bool m_modified[OBJECT_ATTRIBUTE_COUNT];
+    Shape m_shape;
     PathFind* m_p_path_find = nullptr;
     Path m_path;
     bool m_follow_path = false;
