@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <new>
@@ -121,6 +123,8 @@ void parse(std::string text) {
                      width(kept.values[i]), kept.values[i].data());
 }
 
+bool isBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isWhitespace); }
+
 } // namespace
 
 std::string match(std::string text, std::string key) {
@@ -136,6 +140,46 @@ std::string match(std::string text, std::string key) {
         log.writeLog(28, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(), key.c_str());
         if (kept.keys[j] == key)
             return std::string(kept.values[j]);
+    }
+    return "";
+}
+
+void parseAttributes(const std::string& text) {
+    // "," is a text of empty elements only: it parses into no items.
+    match(text.empty() ? std::string(",") : text, "");
+}
+
+std::vector<AttributeItem> parsedAttributes() {
+    const KeptParse& kept = keptParse();
+    std::vector<AttributeItem> items;
+    items.reserve(kept.keys.size());
+    for (std::size_t i = 0; i < kept.keys.size(); i++)
+        items.push_back({std::string(kept.keys[i]), std::string(kept.values[i])});
+    return items;
+}
+
+std::string matchKeepingBlanks(const std::string& text, const std::string& key) {
+    // The element rules of match(), applied to the text before whitespace
+    // removal: a piece of nothing but whitespace is then no piece at all.
+    std::string_view view = text;
+    std::size_t element_position = 0;
+    for (std::string_view element = nextToken(view, ',', element_position); !element.empty();
+         element = nextToken(view, ',', element_position)) {
+        std::vector<std::string_view> pieces;
+        std::size_t position = 0;
+        for (std::string_view piece = nextToken(element, ':', position); !piece.empty() && pieces.size() < 2;
+             piece = nextToken(element, ':', position))
+            if (!isBlank(piece))
+                pieces.push_back(piece);
+        if (pieces.empty()) {
+            if (isBlank(element))
+                continue; // an empty element once the whitespace is gone
+            return "";    // an element of nothing but ":" ends the parse
+        }
+        std::string element_key(pieces[0]);
+        removeWhitespace(element_key);
+        if (element_key == key)
+            return pieces.size() > 1 ? std::string(pieces[1]) : std::string();
     }
     return "";
 }
@@ -164,6 +208,14 @@ int toInt(const std::string& value) {
     if (number < INT_MIN)
         return INT_MIN;
     return static_cast<int>(number);
+}
+
+bool toFiniteFloat(const std::string& value, float& number) {
+    const double real = std::atof(value.c_str());
+    if (!std::isfinite(real) || std::fabs(real) > FLT_MAX)
+        return false;
+    number = static_cast<float>(real);
+    return true;
 }
 
 } // namespace ks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Attribute text: one line of "key:value," elements, used for the
 // configuration file and for the serialised state of objects, animations and
@@ -21,6 +22,25 @@ class Path;
 // use from more than one thread.
 std::string match(std::string text, std::string key);
 
+// Parses text for later lookups with an empty text, as match() does; an
+// empty text, too, replaces the kept parse (by one without elements), so a
+// reader never looks up the elements of some earlier text.
+void parseAttributes(const std::string& text);
+
+// One element of a parse: its key and its value.
+struct AttributeItem {
+    std::string key;
+    std::string value;
+};
+// Every element of the parse kept by match(), in text order, duplicate keys
+// included: for readers of keys that are not known in advance.
+std::vector<AttributeItem> parsedAttributes();
+
+// The value that match() would give for the key in text, but with the
+// whitespace within and around the value kept: for values whose blanks carry
+// meaning. The kept parse is not touched.
+std::string matchKeepingBlanks(const std::string& text, const std::string& key);
+
 // Number and flag texts for writers of attribute text.
 std::string toString(int value);
 // Six significant digits, no trailing zeros, exponent form for very large or
@@ -35,5 +55,10 @@ std::string toString(const Path& path);
 // text and sprite files convert numbers. Numbers beyond the int range are
 // clamped to it rather than wrapped.
 int toInt(const std::string& value);
+
+// The value's leading real number, read as atof reads it, into number;
+// false, leaving number alone, when it is not a finite float ("nan", "inf",
+// or beyond the float range).
+bool toFiniteFloat(const std::string& value, float& number);
 
 } // namespace ks

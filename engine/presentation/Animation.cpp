@@ -1,6 +1,12 @@
 #include "engine/presentation/Animation.h"
 
+#include "engine/core/AttributeText.h"
+#include "engine/core/AttributeWriter.h"
+#include "engine/core/LogManager.h"
+#include "engine/presentation/ResourceManager.h"
 #include "engine/presentation/Sprite.h"
+
+#include <utility>
 
 namespace ks {
 
@@ -69,6 +75,42 @@ Box Animation::getBox() const {
     const float width = static_cast<float>(m_p_sprite->getWidth());
     const float height = static_cast<float>(m_p_sprite->getHeight());
     return Box(Vector(width * -1.0f * 0.5f, height * -1.0f * 0.5f), width, height);
+}
+
+std::string Animation::serialize(std::string attributes) {
+    AttributeWriter writer(std::move(attributes), "Animation::serialize()");
+    if (!writer.writes("ANIMATION,", m_is_modified))
+        return "";
+    writer.addText("sprite_name", m_name);
+    writer.add("sprite_index", toString(m_index));
+    writer.add("sprite_slowdown_count", toString(m_slowdown_count));
+    return writer.text();
+}
+
+int Animation::deserialize(std::string text) {
+    LogManager& log = LogManager::getInstance();
+    parseAttributes(text);
+
+    const std::string name = match("", "sprite_name");
+    if (!name.empty()) {
+        log.writeLog(20, "Animation::deserialize(): sprite_name is '%s'", name.c_str());
+        if (Sprite* p_sprite = ResourceManager::getInstance().getSprite(name))
+            setSprite(p_sprite);
+        else
+            log.writeLog("Animation::Match(): Sprite '%s' not found", name.c_str());
+        setName(name);
+    }
+    const std::string index = match("", "sprite_index");
+    if (!index.empty()) {
+        log.writeLog(20, "Animation::deserialize(): sprite_index is %d", toInt(index));
+        setIndex(toInt(index));
+    }
+    const std::string slowdown_count = match("", "sprite_slowdown_count");
+    if (!slowdown_count.empty()) {
+        log.writeLog(20, "Animation::deserialize(): sprite_slowdown_count is %d", toInt(slowdown_count));
+        setSlowdownCount(toInt(slowdown_count));
+    }
+    return 0;
 }
 
 } // namespace ks

@@ -39,6 +39,16 @@ public:
     // cell when there is no sprite.
     Box getBox() const;
 
+    // The sprite name, frame index and slowdown count as attribute text
+    // ("sprite_name", "sprite_index", "sprite_slowdown_count") when the list
+    // is "ALL" or holds "ANIMATION,", or is empty and the animation changed;
+    // else an empty text. Writing clears the modified flag.
+    virtual std::string serialize(std::string attributes);
+    // Takes those keys from the text, those present: the sprite first (by
+    // its label, kept when the resource manager has no such sprite), then
+    // the index and count, so the same frame and progress come back. 0.
+    virtual int deserialize(std::string text);
+
 private:
     // Counts one step on the current frame and turns to the next frame once
     // the sprite's slowdown is reached.

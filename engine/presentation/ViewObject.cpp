@@ -1,5 +1,7 @@
 #include "engine/presentation/ViewObject.h"
 
+#include "engine/core/AttributeText.h"
+#include "engine/core/AttributeWriter.h"
 #include "engine/core/EventView.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace ks {
 
@@ -138,6 +141,61 @@ int ViewObject::draw() {
     const float left_bar = at.getX() - static_cast<float>(length / 2) - 1.0f;
     result += display.drawCharacter(Vector(left_bar, at.getY()), '|', m_color);
     result += display.drawCharacter(Vector(left_bar + static_cast<float>(length) + 1.0f, at.getY()), '|', m_color);
+    return result;
+}
+
+std::string ViewObject::serialize(std::string attributes) {
+    LogManager::getInstance().writeLog(25, "ViewObject::serialize(): attr is '%s'", attributes.c_str());
+    AttributeWriter writer(attributes, "ViewObject::serialize()");
+    writer.addElements(Object::serialize(std::move(attributes)));
+    auto written = [&](const char* word, ViewObjectAttribute attribute) {
+        return writer.writes(word, m_modified[attribute]);
+    };
+    if (written("VIEW_STRING,", VIEW_STRING))
+        writer.addText("view_string", m_view_string);
+    if (written("VALUE,", VALUE))
+        writer.add("view_value", toString(m_value));
+    if (written("BORDER,", BORDER))
+        writer.add("view_border", toString(m_border));
+    if (written("COLOR,", COLOR))
+        writer.add("view_color", toString(static_cast<int>(m_color)));
+    if (written("LOCATION,", LOCATION))
+        writer.add("view_location", toString(m_location));
+    if (written("DRAW_VALUE,", DRAW_VALUE))
+        writer.add("view_draw_value", toString(m_draw_value));
+    return writer.text();
+}
+
+int ViewObject::deserialize(std::string text) {
+    const int result = Object::deserialize(text);
+    // Parsed again rather than trusting that the object's reader left this
+    // text's parse behind.
+    parseAttributes(text);
+    LogManager& log = LogManager::getInstance();
+    if (const std::string value = match("", "view_string"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): view_string is %s", value.c_str());
+        setViewString(value);
+    }
+    if (const std::string value = match("", "view_value"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): value is %d", toInt(value));
+        setValue(toInt(value));
+    }
+    if (const std::string value = match("", "view_border"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): border is %s", value.c_str());
+        setBorder(value == "true");
+    }
+    if (const std::string value = match("", "view_color"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): color is %d", toInt(value));
+        setColor(static_cast<Color>(toInt(value)));
+    }
+    if (const std::string value = match("", "view_location"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): location is %d", toInt(value));
+        setLocation(static_cast<ViewObjectLocation>(toInt(value)));
+    }
+    if (const std::string value = match("", "view_draw_value"); !value.empty()) {
+        log.writeLog(10, "ViewObject::deserialize(): draw_value is %s", value.c_str());
+        setDrawValue(value == "true");
+    }
     return result;
 }
 

@@ -51,6 +51,13 @@ public:
     // sum of the display's results.
     int draw() override;
 
+    // The object's attribute text, then the view object's own attributes
+    // that the list selects ("VIEW_STRING,", "VALUE,", "BORDER,", "COLOR,",
+    // "LOCATION,", "DRAW_VALUE,"; "ALL"; or empty for those changed).
+    std::string serialize(std::string attributes) override;
+    // The object's keys, then the view object's own. 0.
+    int deserialize(std::string text) override;
+
     // Whether any attribute of the view object or of the object changed.
     bool isModified() const override;
     using Object::isModified;

@@ -35,9 +35,7 @@ Object::Object() : m_id(s_next_id++) {
 }
 
 Object::~Object() {
-    // Interest is given up latest first, through the same routing that took it.
-    for (int i = m_event_count - 1; i >= 0; --i)
-        unregisterInterest(m_event_names[i]);
+    unregisterAll();
     discardPathFind();
     PathManager::getInstance().forgetTarget(this);
     WorldManager::getInstance().removeObject(this);
@@ -274,6 +272,12 @@ int Object::unregisterInterest(const std::string& event_type) {
     --m_event_count;
     m_modified[EVENTS] = true;
     return 0;
+}
+
+void Object::unregisterAll() {
+    // Latest first, through the same routing that took the interest.
+    for (int i = m_event_count - 1; i >= 0; --i)
+        unregisterInterest(m_event_names[i]);
 }
 
 std::string Object::getEventName(int index) const {

@@ -16,7 +16,7 @@ class PathFind;
 
 // How an object takes part in collisions. HARD and SOFT objects are solid;
 // SPECTRAL objects never collide.
-enum Solidness {
+enum Solidness : int {
     HARD = 0,
     SOFT = 1,
     SPECTRAL = 2,
@@ -156,6 +156,16 @@ public:
     // animation's result, 0 or -1.
     virtual int draw();
 
+    // The attribute text of the attributes that the list selects: words
+    // such as "POSITION," (each with its comma), "ALL" for every attribute,
+    // or an empty list for those changed since they were last written.
+    // Writing an attribute clears its modified flag.
+    virtual std::string serialize(std::string attributes);
+    // Sets the object from attribute text through its own setters, key by
+    // key for the keys present; text from elsewhere is checked before it is
+    // applied, and whatever does not fit is left alone with a log line. 0.
+    virtual int deserialize(std::string text);
+
     // Whether any attribute changed since it was last saved.
     virtual bool isModified() const;
     // Whether the attribute changed; false for an index outside the attributes.
@@ -164,6 +174,19 @@ public:
 private:
     // The manager that produces the event type and so keeps the interest in it.
     static Manager& managerFor(const std::string& event_type);
+
+    // Gives up every registered interest, latest first.
+    void unregisterAll();
+
+    // The steps of deserialize that read more than one key or need more
+    // than a setter; each reads the parse that deserialize made.
+    void readId();
+    void readEvents();
+    void readBox();
+    void readPosition();
+    void readMotion();
+    void readShape();
+    void readPath(const std::string& text);
 
     // Points the direction at the point, as a unit vector.
     void aimAt(Vector point);
