@@ -31,6 +31,7 @@ fi
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1"
+export ALSOFT_DRIVERS=null
 status=0
 for name in "${fuzzers[@]}"; do
   corpus=$build/corpus/$name

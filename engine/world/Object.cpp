@@ -17,6 +17,7 @@
 #include "engine/world/WorldManager.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ks {
 
@@ -28,7 +29,15 @@ SceneGraph& sceneGraph() { return WorldManager::getInstance().getSceneGraph(); }
 
 int Object::s_next_id = 1;
 
-Object::Object() : m_id(s_next_id++) {
+Object::Object() : m_id(s_next_id) {
+    // The counter stops at the largest int rather than overflow. Only an id
+    // read from elsewhere brings it there in a real run, and then later
+    // objects share that id.
+    if (s_next_id < INT_MAX)
+        ++s_next_id;
+    else
+        LogManager::getInstance().writeLog("Object::Object(): Warning! Ids are used up; later objects share id %d.",
+                                           m_id);
     std::fill(std::begin(m_modified), std::end(m_modified), true);
     m_shape.setType(SHAPE_NONE);
     WorldManager::getInstance().insertObject(this);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fuzz/support/FuzzSupport.h"
+
+#include <string>
+
+// What the deserialization fuzzers share.
+namespace ksfuzz {
+
+// Starts the log and the resource manager with one sprite, labelled "ship",
+// so that attribute text can name a sprite that exists as well as ones that
+// do not.
+void startResources();
+
+// Reads text into a fresh T and returns everything the T then holds, as
+// the T writes it.
+template <class T>
+std::string readAndWrite(const std::string& text) {
+    T object;
+    object.deserialize(text);
+    return object.serialize("ALL");
+}
+
+// Reads arbitrary text into a fresh T and writes it; reads what was written
+// into another T and writes that. Reading may lose what the text cannot
+// carry (a box is read in whole spaces, so -0.5 comes back as 0), but from
+// then on nothing may change: a third T reading the second text must write
+// it exactly again.
+template <class T>
+void checkRoundTrip(const std::string& text) {
+    const std::string settled = readAndWrite<T>(readAndWrite<T>(text));
+    const std::string again = readAndWrite<T>(settled);
+    if (again != settled)
+        fail(("written attributes do not read back the same:\n  " + settled + "\n  " + again).c_str());
+}
+
+} // namespace ksfuzz
