@@ -7,7 +7,7 @@
 // highest sample of each, since the allocators' caches make single samples
 // wander): a game left running must not grow.
 #include "engine/core/EventKeyboard.h"
-#include "game/Player.h"
+#include "game/GameObjectTypes.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -97,7 +97,9 @@ TEST(SoakTest, HundredThousandStepsOfRandomPlayStayWithinTheirMemory) {
     int peak_objects = 0;
     int games_started = 0;
     int games_ended = 0;
+    int boss_fights = 0;
     bool in_game = false;
+    bool boss_present = false;
     long middle_kilobytes = 0;
     long last_tenth_peak_kilobytes = 0;
     std::printf("%8s %8s %8s %10s\n", "step", "objects", "games", "RSS (KiB)");
@@ -107,10 +109,13 @@ TEST(SoakTest, HundredThousandStepsOfRandomPlayStayWithinTheirMemory) {
 
         const int objects = ks::WorldManager::getInstance().getAllObjects(true).getCount();
         peak_objects = std::max(peak_objects, objects);
-        const bool playing = game.countOf("Player") > 0;
+        const bool playing = game.countOf(PLAYER_TYPE) > 0;
         games_started += playing && !in_game;
         games_ended += in_game && !playing;
         in_game = playing;
+        const bool boss = game.countOf(BOSS_TYPE) > 0;
+        boss_fights += boss && !boss_present;
+        boss_present = boss;
 
         if (step % SAMPLE_EVERY != 0)
             continue;
@@ -122,13 +127,14 @@ TEST(SoakTest, HundredThousandStepsOfRandomPlayStayWithinTheirMemory) {
         if (step % (10 * SAMPLE_EVERY) == 0)
             std::printf("%8d %8d %8d %10ld\n", step, objects, games_started, kilobytes);
     }
-    std::printf("Peak objects: %d; games started %d, ended %d (%d quit with Q, the rest lost)\n", peak_objects,
-                games_started, games_ended, bot.quitTaps());
+    std::printf("Peak objects: %d; games started %d, ended %d (%d quit with Q, the rest lost); the boss came %d times\n",
+                peak_objects, games_started, games_ended, bot.quitTaps(), boss_fights);
     std::printf("Resident memory: at most %ld KiB in the middle tenth, at most %ld KiB in the last tenth\n", middle_kilobytes,
                 last_tenth_peak_kilobytes);
 
     EXPECT_GE(games_started, 10) << "the bot did not get many games going";
     EXPECT_GT(games_ended - bot.quitTaps(), 0) << "no game was lost";
+    EXPECT_GT(boss_fights, 0) << "no game lasted until the boss";
     EXPECT_LE(static_cast<double>(last_tenth_peak_kilobytes), ALLOWED_GROWTH * static_cast<double>(middle_kilobytes))
         << "memory grew in the last tenth of the run";
 }
