@@ -48,8 +48,10 @@ void pollNetwork(const FramePacer& pacer, int frame_time) {
     NetworkManager& network = NetworkManager::getInstance();
     if (network.isServer())
         network.accept();
-    const int budget = static_cast<int>(static_cast<float>(frame_time) * NETWORK_BUDGET_FACTOR * 1000.0f);
-    const std::int64_t deadline = static_cast<std::int64_t>(budget) + pacer.elapsed();
+    // In 64 bits: a fifth of any int frame time in microseconds fits there,
+    // while it overflows an int beyond some three hours.
+    const auto budget = static_cast<std::int64_t>(static_cast<double>(frame_time) * NETWORK_BUDGET_FACTOR * 1000.0);
+    const std::int64_t deadline = budget + pacer.elapsed();
     while (network.getNumConnections() > 0) {
         bool had_message = false;
         // A connection may close while it reports, so the count is read anew.
