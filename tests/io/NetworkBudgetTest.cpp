@@ -1,5 +1,5 @@
 // The game loop's time budget for network messages with a frame time from
-// the configuration far beyond the usual (found while fuzzing settings): a
+// the configuration far beyond the usual: a
 // fifth of it must still be a budget, not an overflow.
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
