@@ -2,6 +2,7 @@
 // font file is missing, or is not a font at all. Either way the display
 // cannot start, the program says why in its log, closes its window and exits
 // with status 0.
+#include "tests/presentation/LogMessages.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"
@@ -27,16 +28,10 @@ TEST_P(BadFontTest, ProgramExitsWithZeroAndTheReasonInTheLog) {
     ASSERT_TRUE(game.started());
     EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(0)) << env.readLog();
 
-    const std::string log = env.readLog();
-    const std::string lines[] = {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",
-                                 "Error starting display manager!", "Error starting game manager!",
-                                 "** Game engine stopped **"};
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-        at = found;
-    }
+    EXPECT_TRUE(kstest::logHasInOrder(env.readLog(),
+                                      {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",
+                                       "Error starting display manager!", "Error starting game manager!",
+                                       "** Game engine stopped **"}));
     EXPECT_TRUE(kstest::findWindows("Kestrune").empty());
 }
 
