@@ -1,5 +1,8 @@
 #include "engine/presentation/CharacterBatch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ks {
 
 namespace {
@@ -23,14 +26,18 @@ bool hasNoGlyphQuad(sf::Uint32 codePoint) {
 CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
                                sf::Vector2f cellSize, sf::Color cellColor)
     : m_target(target), m_font(font), m_characterSize(characterSize), m_cellSize(cellSize), m_cellColor(cellColor),
-      m_clipSpace(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)) {
+      m_clipSpace(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
+      m_blockColumns(static_cast<int>((target.getSize().x + BLOCK_SIZE - 1) / BLOCK_SIZE)),
+      m_blockRows(static_cast<int>((target.getSize().y + BLOCK_SIZE - 1) / BLOCK_SIZE)),
+      m_painted(static_cast<size_t>(m_blockColumns) * static_cast<size_t>(m_blockRows), false) {
     for (std::size_t i = 0; i < m_codePoints.size(); i++)
         m_codePoints[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
 }
 
 void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color) {
-    const Edges white{WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL};
-    addQuad({0.0f, 0.0f, m_cellSize.x, m_cellSize.y}, cellCorner, white, m_cellColor);
+    const Edges cell = toClipSpace({0.0f, 0.0f, m_cellSize.x, m_cellSize.y}, cellCorner);
+    if (m_otherDrawing || isPainted(blocksUnder(cell)))
+        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_cellColor);
 
     const sf::Uint32 codePoint = m_codePoints[static_cast<unsigned char>(character)];
     if (hasNoGlyphQuad(codePoint))
@@ -42,18 +49,19 @@ void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char
     const float baseline = static_cast<float>(m_characterSize);
     const sf::FloatRect& bounds = glyph.bounds;
     const sf::IntRect& rect = glyph.textureRect;
-    addQuad({bounds.left - GLYPH_PADDING, baseline + (bounds.top - GLYPH_PADDING),
-             bounds.left + bounds.width + GLYPH_PADDING, baseline + (bounds.top + bounds.height + GLYPH_PADDING)},
-            glyphOrigin,
-            {static_cast<float>(rect.left) - GLYPH_PADDING, static_cast<float>(rect.top) - GLYPH_PADDING,
-             static_cast<float>(rect.left + rect.width) + GLYPH_PADDING,
-             static_cast<float>(rect.top + rect.height) + GLYPH_PADDING},
-            color);
+    const Edges quad = toClipSpace({bounds.left - GLYPH_PADDING, baseline + (bounds.top - GLYPH_PADDING),
+                                    bounds.left + bounds.width + GLYPH_PADDING,
+                                    baseline + (bounds.top + bounds.height + GLYPH_PADDING)},
+                                   glyphOrigin);
+    markPainted(blocksUnder(quad));
+    append(quad,
+           {static_cast<float>(rect.left) - GLYPH_PADDING, static_cast<float>(rect.top) - GLYPH_PADDING,
+            static_cast<float>(rect.left + rect.width) + GLYPH_PADDING,
+            static_cast<float>(rect.top + rect.height) + GLYPH_PADDING},
+           color);
 }
 
-void CharacterBatch::addQuad(Edges local, sf::Vector2f translation, Edges texture, sf::Color color) {
-    if (m_count == m_vertices.size())
-        draw();
+CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f translation) const {
     // A shape drawn on its own reaches OpenGL as local vertices with its
     // translation as the model-view matrix, and the pipeline multiplies the
     // view's projection with that matrix before it transforms the vertices.
@@ -65,9 +73,13 @@ void CharacterBatch::addQuad(Edges local, sf::Vector2f translation, Edges textur
     const float scaleX = projection[0], scaleY = projection[5];
     const float offsetX = scaleX * translation.x + projection[12];
     const float offsetY = scaleY * translation.y + projection[13];
-    const Edges clip{scaleX * local.left + offsetX, scaleY * local.top + offsetY, scaleX * local.right + offsetX,
-                     scaleY * local.bottom + offsetY};
+    return {scaleX * local.left + offsetX, scaleY * local.top + offsetY, scaleX * local.right + offsetX,
+            scaleY * local.bottom + offsetY};
+}
 
+void CharacterBatch::append(Edges clip, Edges texture, sf::Color color) {
+    if (m_count == m_vertices.size())
+        draw();
     sf::Vertex* v = &m_vertices[m_count];
     const sf::Vertex topLeft({clip.left, clip.top}, color, {texture.left, texture.top});
     const sf::Vertex topRight({clip.right, clip.top}, color, {texture.right, texture.top});
@@ -93,6 +105,49 @@ void CharacterBatch::draw() {
     m_target.draw(m_vertices.data(), m_count, sf::Triangles, states);
     m_target.setView(view);
     m_count = 0;
+}
+
+void CharacterBatch::beginFrame() {
+    std::fill(m_painted.begin(), m_painted.end(), false);
+    m_otherDrawing = false;
+}
+
+void CharacterBatch::allowOtherDrawing() {
+    draw();
+    m_otherDrawing = true;
+}
+
+CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {
+    // Clip space runs from -1 to 1 across the target, upwards.
+    const sf::Vector2f size(m_target.getSize());
+    const float left = (std::min(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
+    const float right = (std::max(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
+    const float top = (1.0f - std::max(clip.top, clip.bottom)) * 0.5f * size.y;
+    const float bottom = (1.0f - std::min(clip.top, clip.bottom)) * 0.5f * size.y;
+    auto block = [](float pixel, int blocks) {
+        return static_cast<int>(std::clamp(std::floor(pixel / BLOCK_SIZE), -1.0f, static_cast<float>(blocks)));
+    };
+    Blocks blocks{block(left - 1.0f, m_blockColumns), block(top - 1.0f, m_blockRows),
+                  block(right + 1.0f, m_blockColumns), block(bottom + 1.0f, m_blockRows)};
+    blocks.left = std::max(blocks.left, 0);
+    blocks.top = std::max(blocks.top, 0);
+    blocks.right = std::min(blocks.right, m_blockColumns - 1);
+    blocks.bottom = std::min(blocks.bottom, m_blockRows - 1);
+    return blocks;
+}
+
+bool CharacterBatch::isPainted(Blocks blocks) const {
+    for (int row = blocks.top; row <= blocks.bottom; row++)
+        for (int column = blocks.left; column <= blocks.right; column++)
+            if (m_painted[static_cast<size_t>(row * m_blockColumns + column)])
+                return true;
+    return false;
+}
+
+void CharacterBatch::markPainted(Blocks blocks) {
+    for (int row = blocks.top; row <= blocks.bottom; row++)
+        for (int column = blocks.left; column <= blocks.right; column++)
+            m_painted[static_cast<size_t>(row * m_blockColumns + column)] = true;
 }
 
 } // namespace ks

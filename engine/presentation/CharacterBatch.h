@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace ks {
 
@@ -15,6 +16,12 @@ namespace ks {
 // would paint: a cell is a quad of the background colour, textured from the
 // solid white block the font keeps at the top-left of its texture page, and
 // a glyph quad is laid out as the text object lays out its glyphs.
+//
+// A cell paints the colour the window is cleared to, so over pixels that no
+// glyph has painted since the clear it changes nothing; such cells are left
+// out (two in three on the title screen), which spares a software renderer
+// much of its work. That holds only while the batch alone draws into the
+// window: whatever else draws into it must say so first (allowOtherDrawing).
 class CharacterBatch {
 public:
     // At most this many vertices go into one draw call: whole quads of six
@@ -36,8 +43,11 @@ public:
     // Draws what was added since the last draw into the target.
     void draw();
 
-    // How many vertices wait to be drawn.
-    std::size_t pending() const { return m_count; }
+    // The target has just been cleared to the cell colour.
+    void beginFrame();
+    // Draws what was added, because something else is about to draw into
+    // the target: every cell is drawn from then until the next frame.
+    void allowOtherDrawing();
 
 private:
     // A rectangle by its edges; kept as edges, not as a corner and a size,
@@ -46,10 +56,24 @@ private:
         float left, top, right, bottom;
     };
 
-    // Appends a quad, given relative to translation, as two triangles:
-    // top-left, top-right, bottom-left, then bottom-left, top-right,
-    // bottom-right; a full batch is drawn first.
-    void addQuad(Edges local, sf::Vector2f translation, Edges texture, sf::Color color);
+    // Blocks of BLOCK_SIZE x BLOCK_SIZE pixels of the target, inclusive;
+    // empty when right < left.
+    struct Blocks {
+        int left, top, right, bottom;
+    };
+    static constexpr int BLOCK_SIZE = 4;
+
+    // Where a quad given relative to translation lands in clip space.
+    Edges toClipSpace(Edges local, sf::Vector2f translation) const;
+    // Appends a quad in clip space as two triangles: top-left, top-right,
+    // bottom-left, then bottom-left, top-right, bottom-right; a full batch
+    // is drawn first.
+    void append(Edges clip, Edges texture, sf::Color color);
+
+    // The blocks a quad in clip space may paint, with a pixel to spare.
+    Blocks blocksUnder(Edges clip) const;
+    bool isPainted(Blocks blocks) const;
+    void markPainted(Blocks blocks);
 
     sf::RenderTarget& m_target;
     const sf::Font& m_font;
@@ -63,6 +87,12 @@ private:
     std::array<sf::Uint32, 256> m_codePoints;
     std::array<sf::Vertex, MAX_VERTICES_PER_DRAW> m_vertices;
     std::size_t m_count = 0;
+    // The target's blocks, row by row, that glyphs have painted in this
+    // frame. Until the first frame begins nothing is known of the target.
+    int m_blockColumns;
+    int m_blockRows;
+    std::vector<bool> m_painted;
+    bool m_otherDrawing = true;
 };
 
 } // namespace ks

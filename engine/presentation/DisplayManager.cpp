@@ -163,7 +163,7 @@ void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f gl
 
 void DisplayManager::flushCharacters() {
     if (m_batch)
-        m_batch->draw();
+        m_batch->allowOtherDrawing();
 }
 
 void DisplayManager::setCharacterBatching(bool batching) {
@@ -202,9 +202,10 @@ int DisplayManager::presentFrame() {
     if (!m_window)
         return -1;
 
-    flushCharacters();
+    m_batch->draw();
     m_window->display();
     m_window->clear(m_backgroundColor);
+    m_batch->beginFrame();
 
     if (m_shakeDuration > 0) {
         m_shakeOffsetX = shakeOffset(m_shakeSeverityX);

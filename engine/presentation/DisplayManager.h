@@ -54,7 +54,8 @@ public:
 
     // Draws the characters gathered so far into the window. Whatever draws
     // straight into the window (shapes, screenshots) calls this first, so
-    // that it lands on top of the characters drawn before it.
+    // that it lands on top of the characters drawn before it and under the
+    // cells of those drawn after it.
     void flushCharacters();
 
     // With batching off, every character is drawn at once as its own

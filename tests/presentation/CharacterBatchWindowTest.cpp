@@ -199,8 +199,14 @@ TEST(CharacterBatchWindow, DirectDrawingAfterFlushingLandsOnTop) {
     cover.setFillColor(sf::Color::Blue);
     window.draw(cover);
     display.drawCharacter(Vector(20, 5), '#', ks::RED);
+    // A blank over what was drawn straight into the window still paints its
+    // cell, though no character painted there before it.
+    display.drawCharacter(Vector(2, 5), ' ', ks::RED);
     const sf::Image shot = kstest::captureWindow(window);
     display.shutDown();
+
+    EXPECT_EQ(shot.getPixel(30, 180), sf::Color::Black) << "the blank's cell";
+    EXPECT_EQ(shot.getPixel(50, 180), sf::Color::Blue) << "beside the blank's cell";
 
     long redUnderCover = 0, redElsewhere = 0;
     for (unsigned int y = 5 * 32; y < 7 * 32; y++)

@@ -71,6 +71,7 @@ protected:
     // Fills the whole window with one colour, straight through SFML, so that
     // the cell rectangles drawn on top of it show.
     void paintBackdrop(sf::Color color) {
+        display.flushCharacters();
         sf::RectangleShape backdrop(sf::Vector2f(window->getSize()));
         backdrop.setFillColor(color);
         window->draw(backdrop);

@@ -105,6 +105,7 @@ TEST_F(SpriteWindowTest, AnimationShowsSuccessiveFramesAndLeavesTransparentCells
         display.presentFrame();
         // Yellow underneath: a cell the sprite leaves undrawn stays yellow,
         // a drawn cell is painted over with its background and glyph.
+        display.flushCharacters();
         sf::RectangleShape underneath(sf::Vector2f(window.getSize()));
         underneath.setFillColor(sf::Color::Yellow);
         window.draw(underneath);
