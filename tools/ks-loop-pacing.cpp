@@ -3,12 +3,14 @@
 // notes the time of every step with a microsecond clock, and reports the
 // step periods and the processor time the program used meanwhile.
 //
-//   ks-loop-pacing [--headless] [steps]
+//   ks-loop-pacing [--headless] [--per-character] [steps]
 //
 // Run it from the game's data folder, where the game finds its assets and
 // its configuration. It times 1000 steps unless told otherwise. Without
 // --headless it opens the game's window, so it needs a display (xvfb-run
-// serves). Its log goes to KESTRUNE_LOG, or into the temporary folder.
+// serves); --per-character draws every character on its own instead of in
+// batches, for comparison. Its log goes to KESTRUNE_LOG, or into the
+// temporary folder.
 //
 // The exit status is 0 when the loop met its goals: a mean step period
 // within 2 % of the frame time, 99 % of the steps within 2 ms of it, and
@@ -18,6 +20,7 @@
 #include "engine/core/GameManager.h"
 #include "engine/core/GameSetUp.h"
 #include "engine/core/LogManager.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/world/Object.h"
 
 #include <sys/resource.h>
@@ -140,15 +143,18 @@ bool report(const std::vector<double>& periods, double processorSeconds, int fra
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool perCharacter = false;
     int steps = DEFAULT_STEPS;
     for (int i = 1; i < argc; i++) {
         const std::string argument = argv[i];
         if (argument == "--headless")
             headless = true;
+        else if (argument == "--per-character")
+            perCharacter = true;
         else if (std::atoi(argument.c_str()) > 0)
             steps = std::atoi(argument.c_str());
         else {
-            std::fprintf(stderr, "usage: ks-loop-pacing [--headless] [steps]\n");
+            std::fprintf(stderr, "usage: ks-loop-pacing [--headless] [--per-character] [steps]\n");
             return 2;
         }
     }
@@ -163,6 +169,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     log.setFlush(true);
+    ks::DisplayManager::getInstance().setCharacterBatching(!perCharacter);
     gameSetUp();
     const StepTimer* timer = new StepTimer(steps); // the world owns it from here
     game.run();
@@ -175,6 +182,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the loop ended after %zu steps, before the measurement was done\n", periods.size());
         return 1;
     }
-    std::printf("%s, title screen\n", headless ? "headless" : "in a window");
+    std::printf("%s, title screen, %s\n", headless ? "headless" : "in a window",
+                perCharacter ? "characters drawn one by one" : "characters drawn in batches");
     return report(periods, processorSeconds, frameTime) ? 0 : 1;
 }
