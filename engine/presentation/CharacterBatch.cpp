@@ -124,8 +124,13 @@ CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {
     const float right = (std::max(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
     const float top = (1.0f - std::max(clip.top, clip.bottom)) * 0.5f * size.y;
     const float bottom = (1.0f - std::min(clip.top, clip.bottom)) * 0.5f * size.y;
+    // Before the first block, past the last one, or the block's index; a
+    // position that is not a number lies nowhere.
     auto block = [](float pixel, int blocks) {
-        return static_cast<int>(std::clamp(std::floor(pixel / BLOCK_SIZE), -1.0f, static_cast<float>(blocks)));
+        const float index = std::floor(pixel / static_cast<float>(BLOCK_SIZE));
+        if (!(index >= 0.0f))
+            return -1;
+        return index >= static_cast<float>(blocks) ? blocks : static_cast<int>(index);
     };
     Blocks blocks{block(left - 1.0f, m_blockColumns), block(top - 1.0f, m_blockRows),
                   block(right + 1.0f, m_blockColumns), block(bottom + 1.0f, m_blockRows)};

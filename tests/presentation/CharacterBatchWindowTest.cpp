@@ -71,6 +71,8 @@ void acrossTheEdges(DisplayManager& display) {
     display.drawText(Vector(-5, 10), "left of the view", ks::JUSTIFY_LEFT, ks::WHITE);
     display.drawText(Vector(80, 12), "right of the view", ks::JUSTIFY_LEFT, ks::GREEN);
     ks::WorldManager::getInstance().setView(ks::Box(Vector(), 80, 24));
+    display.drawCharacter(Vector(1e9f, -1e9f), 'X', ks::RED);
+    display.drawCharacter(Vector(-1e9f, 1e9f), ' ', ks::RED);
 }
 
 void blanksAndOddCharacters(DisplayManager& display) {
