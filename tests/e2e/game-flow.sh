@@ -45,6 +45,15 @@ has() {
   grep -qi "#$3" <<<"$found"
 }
 
+# same_yellow FILE1 FILE2 GEOMETRY: whether the yellow of both pictures is
+# identical in that part (enemies drifting past are magenta).
+same_yellow() {
+  local a=$work/a.png b=$work/b.png
+  convert "$shots/$1.png" -crop "$3" +repage -fill black +opaque "#FFFF00" "$a" &&
+    convert "$shots/$2.png" -crop "$3" +repage -fill black +opaque "#FFFF00" "$b" &&
+    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
+}
+
 # same FILE1 FILE2 GEOMETRY: whether both pictures are identical in that part.
 same() {
   local a=$work/a.png b=$work/b.png
@@ -113,30 +122,10 @@ has 02-game "$SCORE_AREA" FFFF00 || fail "no yellow 'Score:' display"
 has 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start (40, 18)"
 has 02-game "800x400+100+180" 00FFFF && fail "the title art is still shown"
 
-# --- Held Z fires a volley every 3 steps: the centre shots fly up the
-# ship's column 2 rows per step, so one volley lies 6 rows (192 pixels)
-# above the next; the side shots are blue.
-xdotool keydown z
-sleep 1.2
-shot 03-fire
-xdotool keyup z
-has 03-fire "1024x520+0+0" 0000FF || fail "no blue side shots while Z is held"
-# Green runs in the ship's column between the display and the ship, one
-# "top bottom" line per shot; shots cut by either end are left out.
-runs=$(convert "$shots/03-fire.png" -crop 14x440+512+100 +repage txt:- | grep -i '#00FF00' |
-  sed -E 's/^[0-9]+,([0-9]+):.*/\1/' | sort -n | uniq |
-  awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
-  awk '$1 > 2 && $2 < 437')
-tops=$(echo "$runs" | awk 'NF { print $1 }')
-[ "$(echo "$tops" | grep -c .)" -ge 2 ] || fail "fewer than two whole centre shots in flight: $(echo $runs)"
-for gap in $(echo "$tops" | awk 'NR > 1 { print $1 - last } { last = $1 }'); do
-  [ "$gap" -ge 184 ] && [ "$gap" -le 200 ] || fail "centre shots $gap pixels apart, not 6 rows: $(echo $runs)"
-done
-
 # --- X uses a bomb: the bombs display counts down and the picture shakes
 # for a few frames. Several screenshots start around the key press to catch
 # the shake; the 'Lives:' part of the display must look moved in one of them.
-sleep 0.5
+# This comes early in the game, while few enemies can stray over the display.
 shot 04-before-bomb
 shaken=0
 for bomb in 1 2 3; do
@@ -158,7 +147,7 @@ done
 # The digit changed with each bomb: 3, 2, 1, 0 all look different.
 previous=04-before-bomb
 for bomb in 1 2 3; do
-  same "$previous" "06-after-bomb$bomb" "$BOMBS_DIGIT" && fail "the bombs display did not drop with bomb $bomb"
+  same_yellow "$previous" "06-after-bomb$bomb" "$BOMBS_DIGIT" && fail "the bombs display did not drop with bomb $bomb"
   previous=06-after-bomb$bomb
 done
 has 06-after-bomb1 "$LIVES_AREA" FFFFFF || fail "the lives display went with a bomb"
@@ -166,7 +155,34 @@ has 06-after-bomb1 "$LIVES_AREA" FFFFFF || fail "the lives display went with a b
 xdotool key x
 sleep 0.5
 shot 07-no-bomb-left
-same 06-after-bomb3 07-no-bomb-left "$BOMBS_DIGIT" || fail "a fourth bomb changed the bombs display"
+same_yellow 06-after-bomb3 07-no-bomb-left "$BOMBS_DIGIT" || fail "a fourth bomb changed the bombs display"
+
+# The enemies may have won the game meanwhile: then a new one starts.
+shot 03-before-fire
+if has 03-before-fire "800x400+100+180" 00FFFF; then
+  xdotool key p
+  sleep 0.5
+fi
+
+# --- Held Z fires a volley every 3 steps: the centre shots fly up the
+# ship's column 2 rows per step, so one volley lies 6 rows (192 pixels)
+# above the next; the side shots are blue.
+xdotool keydown z
+sleep 1.2
+shot 03-fire
+xdotool keyup z
+has 03-fire "1024x520+0+0" 0000FF || fail "no blue side shots while Z is held"
+# Green runs in the ship's column between the display and the ship, one
+# "top bottom" line per shot; shots cut by either end are left out.
+runs=$(convert "$shots/03-fire.png" -crop 14x440+512+100 +repage txt:- | grep -i '#00FF00' |
+  sed -E 's/^[0-9]+,([0-9]+):.*/\1/' | sort -n | uniq |
+  awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
+  awk '$1 > 2 && $2 < 437')
+tops=$(echo "$runs" | awk 'NF { print $1 }')
+[ "$(echo "$tops" | grep -c .)" -ge 2 ] || fail "fewer than two whole centre shots in flight: $(echo $runs)"
+for gap in $(echo "$tops" | awk 'NR > 1 { print $1 - last } { last = $1 }'); do
+  [ "$gap" -ge 184 ] && [ "$gap" -le 200 ] || fail "centre shots $gap pixels apart, not 6 rows: $(echo $runs)"
+done
 
 # --- Held arrows move the ship, and it stops at the edges of the world.
 # Enemy shots may hit the ship on the way, which puts it back at its start
