@@ -16,15 +16,8 @@ namespace {
 
 using ks::Vector;
 
-class BulletRulesTest : public GameTest {
+class BulletRulesTest : public ShipAloneTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startGame();
-        ASSERT_NE(player, nullptr);
-        removeFoes();
-    }
-
     static Bullet* shot(const char* owner, Vector position, Vector velocity = Vector()) {
         auto* p_shot = new Bullet(position);
         p_shot->setOwner(owner);
@@ -53,8 +46,6 @@ protected:
                 return true;
         return false;
     }
-
-    Player* player = nullptr;
 };
 
 TEST_F(BulletRulesTest, APlayersShotDestroysAnEnemyForAHundredPointsAndOneExplosion) {

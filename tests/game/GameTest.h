@@ -62,3 +62,17 @@ protected:
     kstest::TestEnvironment env;
     std::unique_ptr<kstest::GameDriver> game;
 };
+
+// A game under way with the ship alone in it: the enemy manager and its
+// enemies are taken out, so that only the test's own shots and hits count.
+class ShipAloneTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startGame();
+        ASSERT_NE(player, nullptr);
+        removeFoes();
+    }
+
+    Player* player = nullptr;
+};

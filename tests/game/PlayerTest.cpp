@@ -26,15 +26,8 @@ void expectNear(Vector actual, Vector expected) {
     EXPECT_NEAR(actual.getY(), expected.getY(), 1e-3) << "y";
 }
 
-class PlayerTest : public GameTest {
+class PlayerTest : public ShipAloneTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startGame();
-        ASSERT_NE(player, nullptr);
-        removeFoes();
-    }
-
     // Puts the ship and its hitbox at the position without moving them.
     void place(Vector position) {
         player->setPosition(position);
@@ -51,8 +44,6 @@ protected:
 
     // Lets the invulnerability after a hit run out.
     void waitOutInvulnerability() { game->step(Player::INVULNERABLE_STEPS); }
-
-    Player* player = nullptr;
 };
 
 TEST_F(PlayerTest, StartsInTheLowerMiddleWithItsHitboxAndStartsThereAgainAfterALostLife) {
