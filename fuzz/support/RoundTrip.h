@@ -35,3 +35,16 @@ void checkRoundTrip(const std::string& text) {
 }
 
 } // namespace ksfuzz
+
+// The whole of a deserialization fuzzer: resources at start, then the round
+// trip of every input through the class.
+#define KESTRUNE_ROUND_TRIP_FUZZER(Class)                                                                              \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                                               \
+        ksfuzz::startResources();                                                                                      \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                               \
+        ksfuzz::beginInput();                                                                                          \
+        ksfuzz::checkRoundTrip<Class>(ksfuzz::asText(data, size));                                                     \
+        return 0;                                                                                                      \
+    }
