@@ -49,6 +49,10 @@ fi
 grep -E "tests passed, [0-9]+ tests failed" "$soak_output" | tee -a "$summary"
 rm -f "$soak_output"
 
+# valgrind's memcheck over a short session of the real game in a window.
+echo "== build: valgrind memcheck of a windowed session"
+bash scripts/memcheck.sh build || status=1
+
 # Every fuzzer for a bounded time, built with clang in build-fuzz; each
 # prints the executions it reached. scripts/fuzz.sh alone runs them longer.
 fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-45}
