@@ -10,6 +10,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source tests/support/game-session.bash
 
 if [ "${1:-}" != "--inside-display" ]; then
   bash scripts/install-deps.sh || exit 1
@@ -81,17 +82,7 @@ xdotool keyup Right keyup z
 xdotool key q
 wait_log "GameStart reached!"
 # Q on the title screen ends the program.
-xdotool key q
-for ((i = 0; i < 3000; i++)); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after Q on the title screen"
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
-grep -qF "** Game engine stopped **" "$log" || fail "the engine did not stop cleanly"
+quit_from_title 300
 
 # Memory errors: valgrind counts them in its summary (leaks are not counted).
 errors=$(sed -nE 's/.*ERROR SUMMARY: ([0-9,]+) errors.*/\1/p' "$report" | tr -d ,)

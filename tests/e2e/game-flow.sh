@@ -6,6 +6,7 @@
 # Usage: game-flow.sh <game program> <data folder>
 # Screenshots are kept in KESTRUNE_SCREENSHOT_DIR when that is set.
 set -uo pipefail
+source "$(dirname "$0")/../support/game-session.bash"
 
 game=$(realpath "$1")
 data=$(realpath "$2")
@@ -236,15 +237,5 @@ done
 xdotool key q
 wait_log "GameStart reached!" $((games + 2))
 sleep 0.5
-xdotool key q
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after Q on the title screen"
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
-grep -qF "** Game engine stopped **" "$log" || fail "the engine did not stop cleanly"
+quit_from_title 10
 echo "PASS: game flow"
