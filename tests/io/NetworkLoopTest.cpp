@@ -93,7 +93,9 @@ TEST_F(NetworkLoopTest, NetworkingOffMakesNoNetworkCall) {
 }
 
 TEST_F(NetworkLoopTest, NetworkingOnAcceptsAndDeliversMessagesInTheLoop) {
-    startEngine("networking:true,\nframe_time:5,\n");
+    // A fifth of the frame time goes to reading: 20 ms, time enough for two
+    // messages even in a slow sanitizer build on a busy machine.
+    startEngine("networking:true,\nframe_time:100,\n");
     EXPECT_TRUE(network.isStarted());
     EXPECT_EQ(occurrences("Network manager started.\n"), 1);
     ASSERT_EQ(network.setUpServer("0"), 0);
