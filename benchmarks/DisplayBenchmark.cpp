@@ -45,8 +45,14 @@ bool startWindowedDisplay(benchmark::State& state) {
 
 // Draws count characters in all colours and presents the frame. The first
 // 1920 fill the grid; more go on top of them, a third of a cell further
-// right and down on each pass, as overlapping sprites do.
-void drawFrame(int count) {
+// right and down on each pass, as overlapping sprites do. With moving, the
+// characters move one place along the alphabet from frame to frame, as in a
+// game where things move, so that every frame is drawn; without it the
+// frame repeats the one before, as a still screen does.
+void drawFrame(int count, bool moving = true) {
+    static int frame = 0;
+    if (moving)
+        frame++;
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
     const int columns = display.getHorizontalChars();
     const int cells = columns * display.getVerticalChars();
@@ -55,7 +61,8 @@ void drawFrame(int count) {
         const float shift = static_cast<float>(i / cells) / 3.0f;
         const ks::Vector position(static_cast<float>(cell % columns) + shift,
                                   static_cast<float>(cell / columns) + shift);
-        display.drawCharacter(position, static_cast<char>('!' + i % 94), static_cast<ks::Color>(1 + i % 7));
+        display.drawCharacter(position, static_cast<char>('!' + (i + frame) % 94),
+                              static_cast<ks::Color>(1 + i % 7));
     }
     display.presentFrame();
 }
@@ -77,6 +84,22 @@ void BM_FullGridFrame(benchmark::State& state) {
     display.shutDown();
 }
 BENCHMARK(BM_FullGridFrame)->Unit(benchmark::kMillisecond);
+
+// A full grid that stays as it is, as on a title screen: the display
+// manager finds that the frame repeats the one on show and leaves it there.
+void BM_StillFullGridFrame(benchmark::State& state) {
+    if (!startWindowedDisplay(state))
+        return;
+    ks::DisplayManager& display = ks::DisplayManager::getInstance();
+    const int characters = display.getHorizontalChars() * display.getVerticalChars();
+    drawFrame(characters, false);
+    for (auto _ : state)
+        drawFrame(characters, false);
+    state.SetItemsProcessed(state.iterations() * characters);
+    state.counters["characters"] = characters;
+    display.shutDown();
+}
+BENCHMARK(BM_StillFullGridFrame)->Unit(benchmark::kMillisecond);
 
 // Milliseconds that one call of work takes.
 double millisecondsOf(const std::function<void()>& work) {

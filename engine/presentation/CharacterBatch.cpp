@@ -24,20 +24,23 @@ bool hasNoGlyphQuad(sf::Uint32 codePoint) {
 } // namespace
 
 CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                               sf::Vector2f cellSize, sf::Color cellColor)
-    : m_target(target), m_font(font), m_characterSize(characterSize), m_cellSize(cellSize), m_cellColor(cellColor),
+                               sf::Vector2f cellSize, sf::Color backgroundColor)
+    : m_target(target), m_font(font), m_characterSize(characterSize), m_cellSize(cellSize),
+      m_backgroundColor(backgroundColor),
       m_clipSpace(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
       m_blockColumns(static_cast<int>((target.getSize().x + BLOCK_SIZE - 1) / BLOCK_SIZE)),
       m_blockRows(static_cast<int>((target.getSize().y + BLOCK_SIZE - 1) / BLOCK_SIZE)),
       m_painted(static_cast<size_t>(m_blockColumns) * static_cast<size_t>(m_blockRows), false) {
     for (std::size_t i = 0; i < m_codePoints.size(); i++)
         m_codePoints[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
+    m_frame.reserve(MAX_VERTICES_PER_DRAW);
+    m_shown.reserve(MAX_VERTICES_PER_DRAW);
 }
 
 void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color) {
     const Edges cell = toClipSpace({0.0f, 0.0f, m_cellSize.x, m_cellSize.y}, cellCorner);
     if (m_otherDrawing || isPainted(blocksUnder(cell)))
-        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_cellColor);
+        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_backgroundColor);
 
     const sf::Uint32 codePoint = m_codePoints[static_cast<unsigned char>(character)];
     if (hasNoGlyphQuad(codePoint))
@@ -78,43 +81,75 @@ CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f tran
 }
 
 void CharacterBatch::append(Edges clip, Edges texture, sf::Color color) {
-    if (m_count == m_vertices.size())
-        draw();
-    sf::Vertex* v = &m_vertices[m_count];
     const sf::Vertex topLeft({clip.left, clip.top}, color, {texture.left, texture.top});
     const sf::Vertex topRight({clip.right, clip.top}, color, {texture.right, texture.top});
     const sf::Vertex bottomLeft({clip.left, clip.bottom}, color, {texture.left, texture.bottom});
     const sf::Vertex bottomRight({clip.right, clip.bottom}, color, {texture.right, texture.bottom});
-    v[0] = topLeft;
-    v[1] = topRight;
-    v[2] = bottomLeft;
-    v[3] = bottomLeft;
-    v[4] = topRight;
-    v[5] = bottomRight;
-    m_count += 6;
+    m_frame.push_back(topLeft);
+    m_frame.push_back(topRight);
+    m_frame.push_back(bottomLeft);
+    m_frame.push_back(bottomLeft);
+    m_frame.push_back(topRight);
+    m_frame.push_back(bottomRight);
 }
 
-void CharacterBatch::draw() {
-    if (m_count == 0)
+void CharacterBatch::allowOtherDrawing() {
+    openFrame();
+    drawPending();
+    m_otherDrawing = true;
+}
+
+bool CharacterBatch::finishFrame() {
+    const bool draw = mustDraw();
+    if (draw) {
+        openFrame();
+        drawPending();
+        m_shown.swap(m_frame);
+        m_shownIsKnown = !m_otherDrawing;
+        m_shownSize = m_target.getSize();
+        m_framesNotDrawn = 0;
+    } else {
+        m_framesNotDrawn++;
+    }
+    m_frame.clear();
+    m_drawn = 0;
+    m_frameOpen = false;
+    m_otherDrawing = false;
+    std::fill(m_painted.begin(), m_painted.end(), false);
+    return draw;
+}
+
+bool CharacterBatch::mustDraw() const {
+    if (m_otherDrawing || !m_shownIsKnown || m_framesNotDrawn + 1 >= REFRESH_FRAMES ||
+        m_target.getSize() != m_shownSize)
+        return true;
+    auto same = [](const sf::Vertex& a, const sf::Vertex& b) {
+        return a.position == b.position && a.color == b.color && a.texCoords == b.texCoords;
+    };
+    return !std::equal(m_frame.begin(), m_frame.end(), m_shown.begin(), m_shown.end(), same);
+}
+
+void CharacterBatch::openFrame() {
+    if (m_frameOpen)
+        return;
+    m_target.clear(m_backgroundColor);
+    m_frameOpen = true;
+}
+
+void CharacterBatch::drawPending() {
+    if (m_drawn == m_frame.size())
         return;
     // The page is looked up at drawing time: adding glyphs may have grown it.
     sf::RenderStates states;
     states.texture = &m_font.getTexture(m_characterSize);
     const sf::View view = m_target.getView();
     m_target.setView(m_clipSpace);
-    m_target.draw(m_vertices.data(), m_count, sf::Triangles, states);
+    while (m_drawn < m_frame.size()) {
+        const std::size_t count = std::min(m_frame.size() - m_drawn, MAX_VERTICES_PER_DRAW);
+        m_target.draw(&m_frame[m_drawn], count, sf::Triangles, states);
+        m_drawn += count;
+    }
     m_target.setView(view);
-    m_count = 0;
-}
-
-void CharacterBatch::beginFrame() {
-    std::fill(m_painted.begin(), m_painted.end(), false);
-    m_otherDrawing = false;
-}
-
-void CharacterBatch::allowOtherDrawing() {
-    draw();
-    m_otherDrawing = true;
 }
 
 CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {

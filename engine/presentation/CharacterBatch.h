@@ -8,20 +8,29 @@
 
 namespace ks {
 
-// Gathers character cells and their glyphs into one vertex array drawn with
-// the font's texture, so that a frame of characters costs a few draw calls
-// instead of two per character. Quads keep the order in which they were
-// added, so a character still hides whatever was added before it under its
-// cell. The picture is the one a rectangle shape and a bold text object
+// Gathers a frame's character cells and glyphs into one vertex array drawn
+// with the font's texture, so that a frame of characters costs a few draw
+// calls instead of two per character. Quads keep the order in which they
+// were added, so a character still hides whatever was added before it under
+// its cell. The picture is the one a rectangle shape and a bold text object
 // would paint: a cell is a quad of the background colour, textured from the
 // solid white block the font keeps at the top-left of its texture page, and
 // a glyph quad is laid out as the text object lays out its glyphs.
 //
-// A cell paints the colour the window is cleared to, so over pixels that no
+// The batch also owns the frame's life in the target: it clears the target
+// to the background colour before the first thing is drawn into it, and
+// when the frame ends it tells whether the frame must be shown. A frame
+// whose vertices repeat those of the frame on show, with nothing else drawn
+// into the target, is not drawn again: a still screen (a title, a pause)
+// then costs next to nothing. It is still drawn every REFRESH_FRAMES frames,
+// and whenever the target changed size, so that a window the desktop uncovers
+// or resizes is painted again soon.
+//
+// A cell paints the colour the target is cleared to, so over pixels that no
 // glyph has painted since the clear it changes nothing; such cells are left
 // out (two in three on the title screen), which spares a software renderer
 // much of its work. That holds only while the batch alone draws into the
-// window: whatever else draws into it must say so first (allowOtherDrawing).
+// target: whatever else draws into it must say so first (allowOtherDrawing).
 class CharacterBatch {
 public:
     // At most this many vertices go into one draw call: whole quads of six
@@ -30,24 +39,30 @@ public:
     static constexpr std::size_t MAX_VERTICES_PER_DRAW = 1020;
     static_assert(MAX_VERTICES_PER_DRAW % 6 == 0, "draw calls hold whole quads");
 
-    // Draws into target with the font's bold glyphs at characterSize; cells
-    // are cellSize pixels in cellColor. Target and font must outlive it.
-    CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                   sf::Vector2f cellSize, sf::Color cellColor);
+    // A frame that repeats the one on show is drawn again after this many
+    // frames in a row were not: half a second at the default frame time.
+    static constexpr int REFRESH_FRAMES = 15;
 
-    // Adds one character: its cell with the top-left corner at cellCorner,
-    // then its glyph with the text origin at glyphOrigin. A full batch is
-    // drawn first, so any number of characters may be added.
+    // Draws into target with the font's bold glyphs at characterSize; cells
+    // are cellSize pixels in backgroundColor, the colour the target is
+    // cleared to. Target and font must outlive it.
+    CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
+                   sf::Vector2f cellSize, sf::Color backgroundColor);
+
+    // Adds one character to the frame: its cell with the top-left corner
+    // at cellCorner, then its glyph with the text origin at glyphOrigin.
     void add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color);
 
-    // Draws what was added since the last draw into the target.
-    void draw();
-
-    // The target has just been cleared to the cell colour.
-    void beginFrame();
-    // Draws what was added, because something else is about to draw into
-    // the target: every cell is drawn from then until the next frame.
+    // Draws what was added so far into the target (cleared first, when
+    // nothing has been drawn into it in this frame), because something else
+    // is about to draw into it: every cell is drawn from then until the next
+    // frame, and the frame will be shown.
     void allowOtherDrawing();
+
+    // Ends the frame and begins the next. True when the frame has been drawn
+    // into the target and must be shown; false when it repeats the frame on
+    // show, which stays, and nothing was drawn.
+    bool finishFrame();
 
 private:
     // A rectangle by its edges; kept as edges, not as a corner and a size,
@@ -66,9 +81,16 @@ private:
     // Where a quad given relative to translation lands in clip space.
     Edges toClipSpace(Edges local, sf::Vector2f translation) const;
     // Appends a quad in clip space as two triangles: top-left, top-right,
-    // bottom-left, then bottom-left, top-right, bottom-right; a full batch
-    // is drawn first.
+    // bottom-left, then bottom-left, top-right, bottom-right.
     void append(Edges clip, Edges texture, sf::Color color);
+
+    // Whether the frame must be drawn, or repeats the one on show.
+    bool mustDraw() const;
+    // Clears the target once per frame, before the first drawing into it.
+    void openFrame();
+    // Draws the vertices not yet drawn into the target, at most
+    // MAX_VERTICES_PER_DRAW per draw call.
+    void drawPending();
 
     // The blocks a quad in clip space may paint, with a pixel to spare.
     Blocks blocksUnder(Edges clip) const;
@@ -79,20 +101,31 @@ private:
     const sf::Font& m_font;
     unsigned int m_characterSize;
     sf::Vector2f m_cellSize;
-    sf::Color m_cellColor;
+    sf::Color m_backgroundColor;
     // The view under which vertices are given in OpenGL's clip space.
     sf::View m_clipSpace;
     // The character as a code point, converted once with the locale as the
     // text object would convert it.
     std::array<sf::Uint32, 256> m_codePoints;
-    std::array<sf::Vertex, MAX_VERTICES_PER_DRAW> m_vertices;
-    std::size_t m_count = 0;
+    // This frame's vertices, of which the first m_drawn are in the target,
+    // and those of the frame on show. Both keep their storage from frame to
+    // frame, so they stop allocating once they have held the largest frame.
+    std::vector<sf::Vertex> m_frame;
+    std::size_t m_drawn = 0;
+    std::vector<sf::Vertex> m_shown;
+    // m_shown holds the frame on show: false before the first frame is
+    // shown, and when something else drew into the frame on show.
+    bool m_shownIsKnown = false;
+    sf::Vector2u m_shownSize;
+    int m_framesNotDrawn = 0;
+    // The target has been cleared for this frame.
+    bool m_frameOpen = false;
     // The target's blocks, row by row, that glyphs have painted in this
-    // frame. Until the first frame begins nothing is known of the target.
+    // frame, since the clear.
     int m_blockColumns;
     int m_blockRows;
     std::vector<bool> m_painted;
-    bool m_otherDrawing = true;
+    bool m_otherDrawing = false;
 };
 
 } // namespace ks

@@ -90,10 +90,10 @@ int DisplayManager::startUp() {
         m_text->setStyle(sf::Text::Bold);
         m_text->setCharacterSize(characterSizeFor(cellWidth(), cellHeight(), config.getFontScale()));
 
-        m_backgroundColor = colorToSFML(config.getWindowBackgroundColor());
-        m_cellRectangle->setFillColor(m_backgroundColor);
+        const sf::Color background = colorToSFML(config.getWindowBackgroundColor());
+        m_cellRectangle->setFillColor(background);
         m_batch = std::make_unique<CharacterBatch>(*m_window, m_font, m_text->getCharacterSize(),
-                                                   m_cellRectangle->getSize(), m_backgroundColor);
+                                                   m_cellRectangle->getSize(), background);
     }
 
     Manager::startUp();
@@ -153,6 +153,8 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
 
 void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character,
                                         sf::Color color) {
+    // The batch clears the window for the frame and keeps it shown.
+    flushCharacters();
     m_cellRectangle->setPosition(cellCorner);
     m_window->draw(*m_cellRectangle);
     m_text->setString(sf::String(character));
@@ -202,10 +204,9 @@ int DisplayManager::presentFrame() {
     if (!m_window)
         return -1;
 
-    m_batch->draw();
-    m_window->display();
-    m_window->clear(m_backgroundColor);
-    m_batch->beginFrame();
+    // A frame that repeats the one on show is not drawn or shown again.
+    if (m_batch->finishFrame())
+        m_window->display();
 
     if (m_shakeDuration > 0) {
         m_shakeOffsetX = shakeOffset(m_shakeSeverityX);

@@ -25,8 +25,10 @@ enum Justification : int {
 // Characters are gathered in a batch, in the order they are drawn, and reach
 // the window when the frame is presented or when something else is about to
 // draw straight into the window (flushCharacters).
-// Each step presentFrame shows what the previous step drew and clears the
-// window for the next. In headless mode there is no window and every drawing
+// Each step presentFrame shows what the step drew; the window is cleared to
+// the background colour before the next step's first drawing. A frame that
+// repeats the one on show is not drawn again (see CharacterBatch). In
+// headless mode there is no window and every drawing
 // operation is refused.
 class DisplayManager : public Manager {
 public:
@@ -48,8 +50,8 @@ public:
     // Draws a string one character per cell, justified about the position.
     int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
 
-    // Shows what was drawn since the last call, clears the window to the
-    // background colour and advances the screen shake; 0 or -1.
+    // Shows what was drawn since the last call (unless it repeats the frame
+    // on show, which then stays) and advances the screen shake; 0 or -1.
     int presentFrame();
 
     // Draws the characters gathered so far into the window. Whatever draws
@@ -94,7 +96,6 @@ private:
     int m_windowHorizontalChars = 0;
     int m_windowVerticalChars = 0;
     std::unique_ptr<sf::RectangleShape> m_cellRectangle;
-    sf::Color m_backgroundColor = sf::Color::Black;
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
     bool m_batching = true;

@@ -3,6 +3,7 @@
 // and once through the batch, and the two pictures must match.
 #include "engine/core/Config.h"
 #include "engine/core/Random.h"
+#include "engine/presentation/CharacterBatch.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +221,135 @@ TEST(CharacterBatchWindow, DirectDrawingAfterFlushingLandsOnTop) {
         }
     EXPECT_EQ(redUnderCover, 0);
     EXPECT_GT(redElsewhere, 100) << "the characters beside the cover and the one after it show";
+}
+
+// Two characters, as a still screen draws them every step.
+void twoCharacters(ks::CharacterBatch& batch) {
+    batch.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+    batch.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Green);
+}
+
+// Frames drawn straight through a batch into a texture of its own, to see
+// which frames the batch draws and which it leaves on show.
+class CharacterBatchFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(font.loadFromFile(kstest::fontFile()));
+        ASSERT_TRUE(target.create(200, 100));
+    }
+
+    // Ends a frame that draw adds, with the texture painted blue beforehand,
+    // and says whether the batch drew it; the picture must agree: a drawn
+    // frame starts from the black clear, one left on show keeps the blue.
+    bool frameDrawn(ks::CharacterBatch& batch, const std::function<void(ks::CharacterBatch&)>& draw) {
+        target.clear(sf::Color::Blue);
+        draw(batch);
+        const bool drawn = batch.finishFrame();
+        target.display();
+        const sf::Image picture = target.getTexture().copyToImage();
+        EXPECT_EQ(picture.getPixel(150, 80), drawn ? sf::Color::Black : sf::Color::Blue);
+        return drawn;
+    }
+
+    sf::Font font;
+    sf::RenderTexture target;
+};
+
+struct NextFrame {
+    const char* name;
+    void (*draw)(ks::CharacterBatch&);
+    bool drawn;
+};
+
+void PrintTo(const NextFrame& next, std::ostream* out) { *out << next.name; }
+
+const NextFrame NEXT_FRAMES[] = {
+    {"TheSame", twoCharacters, false},
+    {"OtherColour", [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+         b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Yellow);
+     }, true},
+    {"GlyphShaken", [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+         b.add({40, 10}, {42.28f, 3.6f}, 'B', sf::Color::Green);
+     }, true},
+    {"MovedAFraction", [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+         b.add({40.25f, 10}, {41.53f, 3.6f}, 'B', sf::Color::Green);
+     }, true},
+    {"OtherCharacter", [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+         b.add({40, 10}, {41.28f, 3.6f}, 'C', sf::Color::Green);
+     }, true},
+    {"InOtherOrder", [](ks::CharacterBatch& b) {
+         b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Green);
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+     }, true},
+    {"OneMore", [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+         b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Green);
+         b.add({70, 10}, {71.28f, 3.6f}, 'C', sf::Color::Green);
+     }, true},
+    // A blank where nothing was painted changes no pixel.
+    {"ABlankMoreOverNothing", [](ks::CharacterBatch& b) {
+         twoCharacters(b);
+         b.add({70, 10}, {71.28f, 3.6f}, ' ', sf::Color::Green);
+     }, false},
+    {"OneFewer", [](ks::CharacterBatch& b) { b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red); }, true},
+    {"Nothing", [](ks::CharacterBatch&) {}, true},
+    {"TheSameWithOtherDrawing", [](ks::CharacterBatch& b) {
+         twoCharacters(b);
+         b.allowOtherDrawing();
+     }, true},
+};
+
+class CharacterBatchNextFrame : public CharacterBatchFrames, public ::testing::WithParamInterface<NextFrame> {};
+
+TEST_P(CharacterBatchNextFrame, IsDrawnUnlessItRepeatsTheFrameOnShow) {
+    ks::CharacterBatch batch(target, font, 25, {12.8f, 32.0f}, sf::Color::Black);
+    ASSERT_TRUE(frameDrawn(batch, twoCharacters)) << "the first frame";
+    EXPECT_EQ(frameDrawn(batch, GetParam().draw), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, CharacterBatchNextFrame, ::testing::ValuesIn(NEXT_FRAMES),
+                         [](const ::testing::TestParamInfo<NextFrame>& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterBatchFrames, AStillFrameIsDrawnAgainEveryRefreshPeriod) {
+    ks::CharacterBatch batch(target, font, 25, {12.8f, 32.0f}, sf::Color::Black);
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 3 * ks::CharacterBatch::REFRESH_FRAMES; frame++)
+        if (frameDrawn(batch, twoCharacters))
+            drawn.push_back(frame);
+    const int period = ks::CharacterBatch::REFRESH_FRAMES;
+    EXPECT_EQ(drawn, (std::vector<int>{0, period, 2 * period}));
+}
+
+TEST_F(CharacterBatchFrames, AfterOtherDrawingTheNextFrameIsDrawnToo) {
+    // What else was drawn is not known to the batch, so the frame on show
+    // cannot be repeated by characters alone.
+    ks::CharacterBatch batch(target, font, 25, {12.8f, 32.0f}, sf::Color::Black);
+    EXPECT_TRUE(frameDrawn(batch, [](ks::CharacterBatch& b) {
+        twoCharacters(b);
+        b.allowOtherDrawing();
+    }));
+    EXPECT_TRUE(frameDrawn(batch, twoCharacters));
+    EXPECT_FALSE(frameDrawn(batch, twoCharacters));
+}
+
+TEST(CharacterBatchWindow, AWindowOfANewSizeIsPaintedAgain) {
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(kstest::fontFile()));
+    sf::RenderWindow window(sf::VideoMode(200, 100), "batch");
+    ks::CharacterBatch batch(window, font, 25, {12.8f, 32.0f}, sf::Color::Black);
+    auto frame = [&] {
+        batch.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+        return batch.finishFrame();
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    window.setSize({300, 150});
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
 }
 
 } // namespace
