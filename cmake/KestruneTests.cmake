@@ -36,7 +36,8 @@ function(kestrune_test_suite folder)
   endif()
   if(window_sources)
     add_executable(tests-${folder}-window ${window_sources})
-    target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest_main)
+    # XTest fakes keys and buttons where xdotool would be too slow.
+    target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest_main X11::Xtst)
     gtest_discover_tests(tests-${folder}-window
       TEST_PREFIX "${folder}.window."
       DISCOVERY_TIMEOUT 120

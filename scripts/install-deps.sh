@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsfml-dev libx11-dev libopenal-dev
+  libsfml-dev libx11-dev libxtst-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core sox vorbis-tools

@@ -4,6 +4,7 @@
 #include "engine/core/EventMouse.h"
 #include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/PlatformInput.h"
 #include "engine/presentation/DisplayManager.h"
 
 #include <SFML/Window/Mouse.hpp>
@@ -96,6 +97,8 @@ Key toEngineKey(sf::Keyboard::Key key) {
 
 InputManager::InputManager() { setType("InputManager"); }
 
+InputManager::~InputManager() = default;
+
 InputManager& InputManager::getInstance() {
     static InputManager instance;
     return instance;
@@ -134,6 +137,7 @@ void InputManager::shutDown() {
         window->setKeyRepeatEnabled(true);
         log.writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
     }
+    m_heldInput.reset();
     Manager::shutDown();
     log.writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -196,17 +200,20 @@ void InputManager::getInput() {
     // typed into another program must not steer the game.
     if (!window->hasFocus())
         return;
-    deliverHeldButtons(*window);
+    if (!m_heldInput)
+        m_heldInput = std::make_unique<platform::HeldInput>();
+    m_heldInput->read(*window);
+    deliverHeldButtons();
     deliverHeldKeys();
 }
 
-void InputManager::deliverHeldButtons(const sf::Window& window) const {
-    const sf::Vector2i pointer = sf::Mouse::getPosition(window);
+void InputManager::deliverHeldButtons() const {
+    const sf::Vector2i pointer = m_heldInput->getPointer();
     EventMouse mouse;
     mouse.setMouseAction(PRESSED);
     mouse.setMousePosition(toSpaces(pointer.x, pointer.y));
     for (const auto& [libraryButton, engineButton] : HELD_BUTTONS) {
-        if (sf::Mouse::isButtonPressed(libraryButton)) {
+        if (m_heldInput->isButtonHeld(libraryButton)) {
             mouse.setMouseButton(engineButton);
             onEvent(&mouse);
         }
@@ -215,7 +222,7 @@ void InputManager::deliverHeldButtons(const sf::Window& window) const {
 
 void InputManager::deliverHeldKeys() const {
     for (SfKey key : HELD_KEYS) {
-        if (sf::Keyboard::isKeyPressed(key)) {
+        if (m_heldInput->isKeyHeld(key)) {
             EventKeyboard keyboard;
             keyboard.setKey(toEngineKey(key));
             keyboard.setKeyboardAction(KEY_DOWN);

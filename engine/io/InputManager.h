@@ -6,7 +6,13 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
+#include <memory>
+
 namespace ks {
+
+namespace platform {
+class HeldInput;
+}
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
 // "ks-mouse" events once per step. Objects interested in them register here.
@@ -15,6 +21,7 @@ class InputManager : public Manager {
 public:
     static InputManager& getInstance();
 
+    ~InputManager() override;
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;
 
@@ -37,8 +44,12 @@ public:
 private:
     InputManager();
 
-    void deliverHeldButtons(const sf::Window& window) const;
+    void deliverHeldButtons() const;
     void deliverHeldKeys() const;
+
+    // The keyboard and mouse as read once per step, while the window has
+    // the focus; made at the first such step.
+    std::unique_ptr<platform::HeldInput> m_heldInput;
 };
 
 // The engine key for a key of the window library. Keys the engine does not
