@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/presentation/CharacterBatch.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/PlatformDisplay.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"
@@ -236,6 +237,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(font.loadFromFile(kstest::fontFile()));
         ASSERT_TRUE(target.create(200, 100));
+        // As the display manager does once its window exists.
+        ks::platform::keepGraphicsDriverLoaded();
     }
 
     // Ends a frame that draw adds, with the texture painted blue beforehand,
@@ -340,6 +343,7 @@ TEST(CharacterBatchWindow, AWindowOfANewSizeIsPaintedAgain) {
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(kstest::fontFile()));
     sf::RenderWindow window(sf::VideoMode(200, 100), "batch");
+    ks::platform::keepGraphicsDriverLoaded();
     ks::CharacterBatch batch(window, font, 25, {12.8f, 32.0f}, sf::Color::Black);
     auto frame = [&] {
         batch.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
