@@ -3,8 +3,6 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <cstdlib>
-
 namespace ks::platform {
 
 namespace {
@@ -79,50 +77,40 @@ unsigned int buttonMaskOf(sf::Mouse::Button button) {
 
 } // namespace
 
-HeldInput::HeldInput() {
-    const char* name = std::getenv("DISPLAY");
-    if (name && *name)
-        m_display = XOpenDisplay(name);
-}
-
-HeldInput::~HeldInput() {
-    if (m_display)
-        XCloseDisplay(m_display);
-}
-
 void HeldInput::read(const sf::Window& window) {
     m_window = &window;
-    if (!m_display)
+    Display* display = m_connection.get();
+    if (!display)
         return;
-    XQueryKeymap(m_display, m_keys.data());
+    XQueryKeymap(display, m_keys.data());
     ::Window root = 0, child = 0;
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
     unsigned int mask = 0;
     // On another screen than the window's the place reads as 0, 0.
-    XQueryPointer(m_display, static_cast<::Window>(window.getSystemHandle()), &root, &child, &rootX, &rootY,
+    XQueryPointer(display, static_cast<::Window>(window.getSystemHandle()), &root, &child, &rootX, &rootY,
                   &windowX, &windowY, &mask);
     m_buttons = mask;
     m_pointer = sf::Vector2i(windowX, windowY);
 }
 
 bool HeldInput::isKeyHeld(sf::Keyboard::Key key) const {
-    if (!m_display)
+    if (!m_connection.isOpen())
         return sf::Keyboard::isKeyPressed(key);
     const KeySym symbol = keySymOf(key);
-    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_connection.get(), symbol);
     if (code == 0)
         return false;
     return (m_keys[code / 8] & (1 << (code % 8))) != 0;
 }
 
 bool HeldInput::isButtonHeld(sf::Mouse::Button button) const {
-    if (!m_display)
+    if (!m_connection.isOpen())
         return sf::Mouse::isButtonPressed(button);
     return (m_buttons & buttonMaskOf(button)) != 0;
 }
 
 sf::Vector2i HeldInput::getPointer() const {
-    if (!m_display && m_window)
+    if (!m_connection.isOpen() && m_window)
         return sf::Mouse::getPosition(*m_window);
     return m_pointer;
 }

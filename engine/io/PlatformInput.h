@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/presentation/PlatformDisplay.h"
+
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
 
 #include <array>
-
-// The X client library's connection type, kept out of this header.
-struct _XDisplay;
 
 namespace ks::platform {
 
@@ -20,11 +19,6 @@ namespace ks::platform {
 // its own; when it cannot, it passes every question on to SFML.
 class HeldInput {
 public:
-    HeldInput();
-    ~HeldInput();
-    HeldInput(const HeldInput&) = delete;
-    HeldInput& operator=(const HeldInput&) = delete;
-
     // Reads the keyboard and the pointer now, the pointer's place relative
     // to the window, which must outlive the answers.
     void read(const sf::Window& window);
@@ -35,7 +29,7 @@ public:
     sf::Vector2i getPointer() const;
 
 private:
-    ::_XDisplay* m_display = nullptr;
+    DisplayConnection m_connection;
     const sf::Window* m_window = nullptr;
     // One bit per key code, as the server reports the keyboard.
     std::array<char, 32> m_keys{};

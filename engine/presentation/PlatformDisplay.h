@@ -18,6 +18,8 @@ public:
     DisplayConnection& operator=(const DisplayConnection&) = delete;
 
     bool isOpen() const { return m_display != nullptr; }
+    // The connection, for requests of the holder's own; null when not open.
+    ::_XDisplay* get() const { return m_display; }
 
 private:
     ::_XDisplay* m_display = nullptr;
