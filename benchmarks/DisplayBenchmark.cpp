@@ -61,8 +61,7 @@ void drawFrame(int count, bool moving = true) {
         const float shift = static_cast<float>(i / cells) / 3.0f;
         const ks::Vector position(static_cast<float>(cell % columns) + shift,
                                   static_cast<float>(cell / columns) + shift);
-        display.drawCharacter(position, static_cast<char>('!' + (i + frame) % 94),
-                              static_cast<ks::Color>(1 + i % 7));
+        display.drawCharacter(position, static_cast<char>('!' + (i + frame) % 94), static_cast<ks::Color>(1 + i % 7));
     }
     display.presentFrame();
 }

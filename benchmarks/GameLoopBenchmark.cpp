@@ -1,7 +1,7 @@
 // The cost of one game-loop step, without the sleep that paces the loop.
+#include "engine/app/GameManager.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/world/Object.h"
 
 #include <benchmark/benchmark.h>

@@ -5,18 +5,19 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-add_library(kestrune-test-support STATIC ${KESTRUNE_TEST_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.h)
+file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+add_library(kestrune-test-support STATIC ${KESTRUNE_TEST_SUPPORT} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.h)
 set_target_properties(kestrune-test-support PROPERTIES LINKER_LANGUAGE CXX)
-target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay kestrune GTest::gtest)
+target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay Kestrune::kestrune GTest::gtest)
+kestrune_warnings(kestrune-test-support)
 target_compile_definitions(kestrune-test-support PUBLIC
-  KESTRUNE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-  KESTRUNE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  KESTRUNE_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
 set(KESTRUNE_TEST_ENVIRONMENT "ALSOFT_DRIVERS=null")
 
 function(kestrune_test_suite folder)
-  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  file(GLOB all_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   set(plain_sources)
   set(window_sources)
   foreach(source ${all_sources})
@@ -28,6 +29,7 @@ function(kestrune_test_suite folder)
   endforeach()
   if(plain_sources)
     add_executable(tests-${folder} ${plain_sources})
+    kestrune_warnings(tests-${folder})
     target_link_libraries(tests-${folder} PRIVATE kestrune-test-support GTest::gtest_main)
     gtest_discover_tests(tests-${folder}
       TEST_PREFIX "${folder}."
@@ -36,6 +38,7 @@ function(kestrune_test_suite folder)
   endif()
   if(window_sources)
     add_executable(tests-${folder}-window ${window_sources})
+    kestrune_warnings(tests-${folder}-window)
     # XTest fakes keys and buttons where xdotool would be too slow.
     target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest_main X11::Xtst)
     gtest_discover_tests(tests-${folder}-window
@@ -45,17 +48,17 @@ function(kestrune_test_suite folder)
   endif()
 endfunction()
 
-foreach(folder core world presentation io game)
+foreach(folder core presentation world io app game program)
   kestrune_test_suite(${folder})
 endforeach()
 
 # End-to-end tests of the real program: each script under tests/e2e starts
 # the game in a real window and drives it like a player.
-file(GLOB KESTRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+file(GLOB KESTRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.sh)
 foreach(script ${KESTRUNE_E2E_SCRIPTS})
   get_filename_component(script_name ${script} NAME_WE)
   add_test(NAME e2e.${script_name}
-    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${CMAKE_SOURCE_DIR}/data)
+    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
   set_tests_properties(e2e.${script_name} PROPERTIES
     LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
 endforeach()
@@ -63,9 +66,19 @@ endforeach()
 # The soak test: the whole game played by a bot for 100000 steps. Labelled
 # "soak" rather than "headless" so that the test command runs it on its own,
 # in the sanitizer build, and shows its figures.
-add_executable(tests-soak ${CMAKE_SOURCE_DIR}/tests/soak/SoakTest.cpp)
+add_executable(tests-soak ${PROJECT_SOURCE_DIR}/tests/soak/SoakTest.cpp)
+kestrune_warnings(tests-soak)
 target_link_libraries(tests-soak PRIVATE kestrune-test-support GTest::gtest_main)
 gtest_discover_tests(tests-soak
   TEST_PREFIX "soak."
   DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS "soak" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 1800)
+
+# The engine's layers: the real tree passes the include check, and a tree
+# with one include reaching up a layer is caught with its file and line.
+add_test(NAME layers.engine COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME layers.planted-include
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh ${PROJECT_SOURCE_DIR}/tests/program/fixtures/planted-include)
+set_tests_properties(layers.planted-include PROPERTIES
+  PASS_REGULAR_EXPRESSION "engine/world/Planted.cpp:2: the world layer includes engine/app/GameManager.h from the app layer above it")
+set_tests_properties(layers.engine layers.planted-include PROPERTIES LABELS "headless")

@@ -9,7 +9,7 @@
 // Every data event must announce a size from 4 to the maximum, the message
 // read must begin with that size, and a peer that has gone must be dropped
 // once its complete messages are read.
-#include "engine/core/EventNetwork.h"
+#include "engine/io/EventNetwork.h"
 #include "engine/io/MessageSize.h"
 #include "engine/io/NetworkManager.h"
 #include "engine/world/Object.h"

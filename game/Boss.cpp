@@ -1,8 +1,8 @@
 #include "game/Boss.h"
 
 #include "engine/core/EventStep.h"
-#include "engine/core/ObjectListIterator.h"
 #include "engine/core/Utility.h"
+#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/Bullet.h"
 #include "game/Drift.h"
@@ -40,7 +40,6 @@ void Boss::step() {
         m_ring_count = 0;
     }
 }
-
 
 void Boss::fireStar() {
     if (++m_star_delay_count <= m_star_delay)

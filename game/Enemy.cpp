@@ -39,4 +39,3 @@ void Enemy::fire() {
         return;
     m_fire_count = 0;
 }
-

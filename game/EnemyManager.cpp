@@ -2,7 +2,7 @@
 
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/presentation/ViewObject.h"
+#include "engine/world/ViewObject.h"
 #include "engine/world/WorldManager.h"
 #include "game/Boss.h"
 #include "game/Enemy.h"

@@ -49,15 +49,12 @@ void fireFan(const ks::Object& firer) {
     // The step is added as a float after each shot, so the fan leans left.
     float dx = -2.0f;
     for (int k = 0; k < 9; k++) {
-        launch(firer.getPosition() + ks::Vector(static_cast<float>(k - 4), 0.5f), "bullet", ks::Vector(dx, 3), 0.2f,
-               2);
+        launch(firer.getPosition() + ks::Vector(static_cast<float>(k - 4), 0.5f), "bullet", ks::Vector(dx, 3), 0.2f, 2);
         dx += 0.44444445f;
     }
 }
 
-Bullet* fireAimedStar(ks::Vector from, ks::Vector target) {
-    return launch(from, "Star", target - from, 0.01f, 1);
-}
+Bullet* fireAimedStar(ks::Vector from, ks::Vector target) { return launch(from, "Star", target - from, 0.01f, 1); }
 
 void fireRings(ks::Vector centre, int rings) {
     float radius = static_cast<float>(5 + ks::randomInt() % 3);

@@ -2,8 +2,8 @@
 
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/core/ObjectListIterator.h"
 #include "engine/presentation/Sprite.h"
+#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameStart.h"
@@ -16,8 +16,8 @@ namespace {
 // What a finished game leaves behind and the clean-up removes. Hitboxes go
 // with their players, the player's centre shots fly out of the world, and
 // explosions expire by themselves.
-const std::string CLEARED_TYPES[] = {ENEMY_TYPE, VIEW_OBJECT_TYPE, PLAYER_TYPE, ENEMY_MANAGER_TYPE, BOSS_TYPE,
-                                     BULLET_TYPE};
+const std::string CLEARED_TYPES[] = {ENEMY_TYPE,         VIEW_OBJECT_TYPE, PLAYER_TYPE,
+                                     ENEMY_MANAGER_TYPE, BOSS_TYPE,        BULLET_TYPE};
 
 bool isCleared(const std::string& type) {
     return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);

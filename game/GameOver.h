@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/presentation/ViewObject.h"
+#include "engine/world/ViewObject.h"
 
 // The end of a game: shows the "gameover" sprite in the middle of the screen
 // for one run of its animation, then clears the finished game out of the

@@ -1,4 +1,4 @@
-#include "engine/core/GameSetUp.h"
+#include "engine/app/GameSetUp.h"
 
 #include "engine/presentation/ResourceManager.h"
 #include "game/GameStart.h"

@@ -1,9 +1,9 @@
 #include "game/GameStart.h"
 
-#include "engine/core/EventKeyboard.h"
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventKeyboard.h"
 #include "engine/presentation/ResourceManager.h"
 #include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/presentation/ViewObject.h"
+#include "engine/world/ViewObject.h"
 
 namespace ks {
 class Music;

@@ -1,10 +1,10 @@
 #include "game/Player.h"
 
-#include "engine/core/EventKeyboard.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/EventView.h"
-#include "engine/core/ObjectListIterator.h"
+#include "engine/io/EventKeyboard.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/world/EventView.h"
+#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/AddPointsEvent.h"
 #include "game/Explosion.h"
@@ -137,8 +137,7 @@ void Player::keyboard(const ks::EventKeyboard& event) {
         if (action == ks::KEY_PRESSED)
             endGame();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -148,10 +147,8 @@ void Player::move(float dx, float dy) {
     const ks::Box box = getBox();
     // Strict limits: a move that would reach an edge does not happen at all,
     // so the ship never slides along it.
-    const bool inside = target.getY() > 1.0f &&
-                        target.getY() < boundary.getVertical() - box.getVertical() * 0.5f &&
-                        target.getX() > 1.0f &&
-                        target.getX() < boundary.getHorizontal() - box.getHorizontal() * 0.5f;
+    const bool inside = target.getY() > 1.0f && target.getY() < boundary.getVertical() - box.getVertical() * 0.5f &&
+                        target.getX() > 1.0f && target.getX() < boundary.getHorizontal() - box.getHorizontal() * 0.5f;
     if (!inside || !m_p_hitbox)
         return;
 

@@ -1,6 +1,6 @@
 #include "game/PlayerHitbox.h"
 
-#include "engine/core/EventCollision.h"
+#include "engine/world/EventCollision.h"
 #include "game/GameObjectTypes.h"
 #include "game/Player.h"
 

@@ -16,9 +16,9 @@
 // within 2 % of the frame time, 99 % of the steps within 2 ms of it, and
 // less than a tenth of one processor core used.
 
+#include "engine/app/GameManager.h"
+#include "engine/app/GameSetUp.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
-#include "engine/core/GameSetUp.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/Object.h"
@@ -67,10 +67,10 @@ public:
         if (p_event->getType() != ks::STEP_EVENT)
             return 0;
         if (m_starts.empty())
-            m_firstProcessorSeconds = processorSecondsUsed();
+            m_first_processor_seconds = processorSecondsUsed();
         m_starts.push_back(SteadyClock::now());
         if (static_cast<int>(m_starts.size()) == m_steps + 1) {
-            m_processorSeconds = processorSecondsUsed() - m_firstProcessorSeconds;
+            m_processor_seconds = processorSecondsUsed() - m_first_processor_seconds;
             ks::GameManager::getInstance().setGameOver(true);
         }
         return 1;
@@ -83,13 +83,13 @@ public:
             result.push_back(std::chrono::duration<double, std::milli>(m_starts[i] - m_starts[i - 1]).count());
         return result;
     }
-    double processorSeconds() const { return m_processorSeconds; }
+    double processorSeconds() const { return m_processor_seconds; }
 
 private:
     int m_steps;
     std::vector<SteadyClock::time_point> m_starts;
-    double m_firstProcessorSeconds = 0.0;
-    double m_processorSeconds = 0.0;
+    double m_first_processor_seconds = 0.0;
+    double m_processor_seconds = 0.0;
 };
 
 // Points the engine's log into the temporary folder unless one is named, and
@@ -117,17 +117,16 @@ bool report(const std::vector<double>& periods, double processorSeconds, int fra
     double squares = 0.0;
     for (double p : sorted)
         squares += (p - mean) * (p - mean);
-    const long steady = std::count_if(sorted.begin(), sorted.end(), [&](double p) {
-        return std::fabs(p - frameTime) <= STEP_TOLERANCE_MS;
-    });
+    const long steady = std::count_if(sorted.begin(), sorted.end(),
+                                      [&](double p) { return std::fabs(p - frameTime) <= STEP_TOLERANCE_MS; });
     auto percentile = [&](double share) { return sorted[static_cast<size_t>(share * (count - 1))]; };
     const double steadyShare = static_cast<double>(steady) / count;
     const double cpuShare = processorSeconds / (sum / 1000.0);
 
     std::printf("steps: %zu at a frame time of %d ms\n", sorted.size(), frameTime);
     std::printf("mean period: %.3f ms (standard deviation %.3f ms)\n", mean, std::sqrt(squares / count));
-    std::printf("periods: min %.3f, 1%% %.3f, median %.3f, 99%% %.3f, max %.3f ms\n", sorted.front(),
-                percentile(0.01), percentile(0.5), percentile(0.99), sorted.back());
+    std::printf("periods: min %.3f, 1%% %.3f, median %.3f, 99%% %.3f, max %.3f ms\n", sorted.front(), percentile(0.01),
+                percentile(0.5), percentile(0.99), sorted.back());
     std::printf("within %.0f ms of the frame time: %.2f %% of the steps\n", STEP_TOLERANCE_MS, 100.0 * steadyShare);
     std::printf("processor time: %.2f %% of one core\n", 100.0 * cpuShare);
 

@@ -12,11 +12,11 @@
 // conversation is over, or after ten seconds. The exit status is 0 when the
 // conversation was complete.
 
+#include "engine/app/GameManager.h"
 #include "engine/core/Config.h"
-#include "engine/core/EventNetwork.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventNetwork.h"
 #include "engine/io/MessageSize.h"
 #include "engine/io/NetworkManager.h"
 #include "engine/world/Object.h"
@@ -99,9 +99,7 @@ class Answerer : public Speaker {
 protected:
     void onNetwork(const ks::EventNetwork& event) override {
         switch (event.getLabel()) {
-        case ks::NETWORK_ACCEPT:
-            say("client connected");
-            break;
+        case ks::NETWORK_ACCEPT: say("client connected"); break;
         case ks::NETWORK_DATA: {
             const std::string text = receiveText(event);
             say("received: " + text);
@@ -112,8 +110,7 @@ protected:
             say("client left");
             finish();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 };

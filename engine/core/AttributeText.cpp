@@ -1,15 +1,14 @@
 #include "engine/core/AttributeText.h"
 
 #include "engine/core/LogManager.h"
-#include "engine/world/Path.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -193,13 +192,6 @@ std::string toString(float value) {
 }
 
 std::string toString(bool value) { return value ? "true" : "false"; }
-
-std::string toString(const Path& path) {
-    std::string text;
-    for (const Vector& point : path.getPoints())
-        text += toString(point.getX()) + " " + toString(point.getY()) + "|";
-    return text;
-}
 
 int toInt(const std::string& value) {
     const long long number = std::strtoll(value.c_str(), nullptr, 10);

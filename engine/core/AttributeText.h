@@ -13,8 +13,6 @@
 
 namespace ks {
 
-class Path;
-
 // The value of the first element whose key equals key, or an empty text.
 // A non-empty text is parsed and the parse is kept; an empty text looks the
 // key up in the parse kept from the last non-empty text. Readers with many
@@ -47,8 +45,6 @@ std::string toString(int value);
 // very small magnitudes (printf's %g).
 std::string toString(float value);
 std::string toString(bool value);
-// Every point as "x y|", in order; an empty path gives an empty text.
-std::string toString(const Path& path);
 
 // The value's leading decimal number (after optional blanks, an optional
 // sign, then digits), 0 when there are no digits, as readers of attribute

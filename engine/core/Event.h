@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/EventTypes.h"
+
 #include <string>
 
 namespace ks {
-
-// The type of an event that nobody set; managers refuse to deliver it.
-inline const std::string UNDEFINED_EVENT = "ks-undefined";
 
 // A message that a manager delivers to the objects interested in its type.
 // Handlers tell events apart by the type and then read the subclass's fields.

@@ -4,8 +4,6 @@
 
 namespace ks {
 
-inline const std::string STEP_EVENT = "ks-step";
-
 // Sent by the game manager once per step of the game loop.
 class EventStep : public Event {
 public:

@@ -1,7 +1,7 @@
 #include "engine/core/LogManager.h"
 
 #include "engine/core/Config.h"
-#include "engine/core/GameManager.h"
+#include "engine/core/LoopState.h"
 #include "engine/core/Utility.h"
 
 #include <cstdlib>
@@ -78,7 +78,7 @@ int LogManager::writeLine(int log_level, const char* fmt, std::va_list args) {
     if (m_time_prefix)
         failed |= std::fprintf(out, "%s ", getTimeString().c_str()) < 0;
     if (m_step_prefix)
-        failed |= std::fprintf(out, "%4d ", GameManager::getInstance().getStepCount()) < 0;
+        failed |= std::fprintf(out, "%4d ", LoopState::getInstance().getStepCount()) < 0;
     const int written = std::vfprintf(out, fmt, args);
     failed |= written < 0;
     failed |= std::fputc('\n', out) == EOF;

@@ -6,7 +6,7 @@ namespace {
 // A linear congruential generator; unsigned arithmetic wraps by definition.
 unsigned int g_random_state = 1u;
 RandomSource g_source = nullptr;
-}
+} // namespace
 
 void seedRandom(unsigned int seed) { g_random_state = seed; }
 

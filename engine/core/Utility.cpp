@@ -1,7 +1,6 @@
 #include "engine/core/Utility.h"
 
 #include "engine/core/PlatformTime.h"
-#include "engine/world/Object.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,14 +26,6 @@ bool boxContainsPosition(const Box& box, const Vector& position) {
     return valueInRange(position.getX(), corner.getX(), corner.getX() + box.getHorizontal()) &&
            valueInRange(position.getY(), corner.getY(), corner.getY() + box.getVertical());
 }
-
-Box getWorldBox(const Object* p_o, const Vector& where) {
-    Box box = p_o->getBox();
-    box.setCorner(box.getCorner() + where);
-    return box;
-}
-
-Box getWorldBox(const Object* p_o) { return getWorldBox(p_o, p_o->getPosition()); }
 
 float distance(const Vector& a, const Vector& b) {
     const float dx = std::fabs(a.getX() - b.getX());

@@ -7,19 +7,12 @@
 
 namespace ks {
 
-class Object;
-
 // True when the boxes overlap on both axes; all bounds are inclusive, so
 // boxes that only touch along an edge or at a corner intersect.
 bool boxIntersectsBox(const Box& a, const Box& b);
 
 // True when the position lies inside the box or on its edge.
 bool boxContainsPosition(const Box& box, const Vector& position);
-
-// The object's box (relative to its position) moved to world coordinates,
-// either at the given position or at the object's current one.
-Box getWorldBox(const Object* p_o, const Vector& where);
-Box getWorldBox(const Object* p_o);
 
 // The distance between two positions, in single precision.
 float distance(const Vector& a, const Vector& b);

@@ -1,9 +1,9 @@
 #include "engine/io/InputManager.h"
 
 #include "engine/core/Config.h"
-#include "engine/core/EventMouse.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/LoopState.h"
+#include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
 #include "engine/presentation/DisplayManager.h"
 
@@ -20,6 +20,7 @@ using SfKey = sf::Keyboard::Key;
 
 // The keys whose being held is reported every step, in reporting order.
 // F11 and F12 are left out on purpose: they only give press and release.
+// clang-format off
 constexpr std::array HELD_KEYS = {
     SfKey::Up,        SfKey::Down,      SfKey::Left,     SfKey::Right,    SfKey::Space,     SfKey::Enter,
     SfKey::Tab,       SfKey::Escape,    SfKey::Pause,    SfKey::Subtract, SfKey::Add,       SfKey::Tilde,
@@ -34,6 +35,7 @@ constexpr std::array HELD_KEYS = {
     SfKey::Num1,      SfKey::Num2,      SfKey::Num3,     SfKey::Num4,     SfKey::Num5,      SfKey::Num6,
     SfKey::Num7,      SfKey::Num8,      SfKey::Num9,     SfKey::Num0,     SfKey::Backspace,
 };
+// clang-format on
 
 // The mouse buttons whose being held is reported every step, in order.
 constexpr std::array<std::pair<sf::Mouse::Button, MouseButton>, 3> HELD_BUTTONS = {{
@@ -137,7 +139,7 @@ void InputManager::shutDown() {
         window->setKeyRepeatEnabled(true);
         log.writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
     }
-    m_heldInput.reset();
+    m_held_input.reset();
     Manager::shutDown();
     log.writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -151,7 +153,8 @@ void InputManager::getInput() {
         return;
     sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
     if (!window) {
-        LogManager::getInstance().writeLog("InputManager::getInput(): DisplayManager unexpectedly returned null window!");
+        LogManager::getInstance().writeLog(
+            "InputManager::getInput(): DisplayManager unexpectedly returned null window!");
         return;
     }
 
@@ -161,7 +164,7 @@ void InputManager::getInput() {
         case sf::Event::Closed:
             // Events still waiting stay in the window's queue for a later step.
             LogManager::getInstance().writeLog(1, "InputManager::getInput(): Window close event. Setting game over.");
-            GameManager::getInstance().setGameOver(true);
+            LoopState::getInstance().setGameOver(true);
             return;
         case sf::Event::KeyPressed:
         case sf::Event::KeyReleased: {
@@ -191,8 +194,7 @@ void InputManager::getInput() {
             onEvent(&mouse);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -200,20 +202,20 @@ void InputManager::getInput() {
     // typed into another program must not steer the game.
     if (!window->hasFocus())
         return;
-    if (!m_heldInput)
-        m_heldInput = std::make_unique<platform::HeldInput>();
-    m_heldInput->read(*window);
+    if (!m_held_input)
+        m_held_input = std::make_unique<platform::HeldInput>();
+    m_held_input->read(*window);
     deliverHeldButtons();
     deliverHeldKeys();
 }
 
 void InputManager::deliverHeldButtons() const {
-    const sf::Vector2i pointer = m_heldInput->getPointer();
+    const sf::Vector2i pointer = m_held_input->getPointer();
     EventMouse mouse;
     mouse.setMouseAction(PRESSED);
     mouse.setMousePosition(toSpaces(pointer.x, pointer.y));
     for (const auto& [libraryButton, engineButton] : HELD_BUTTONS) {
-        if (m_heldInput->isButtonHeld(libraryButton)) {
+        if (m_held_input->isButtonHeld(libraryButton)) {
             mouse.setMouseButton(engineButton);
             onEvent(&mouse);
         }
@@ -222,7 +224,7 @@ void InputManager::deliverHeldButtons() const {
 
 void InputManager::deliverHeldKeys() const {
     for (SfKey key : HELD_KEYS) {
-        if (m_heldInput->isKeyHeld(key)) {
+        if (m_held_input->isKeyHeld(key)) {
             EventKeyboard keyboard;
             keyboard.setKey(toEngineKey(key));
             keyboard.setKeyboardAction(KEY_DOWN);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/Manager.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/world/EventManager.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -17,7 +17,7 @@ class HeldInput;
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
 // "ks-mouse" events once per step. Objects interested in them register here.
 // In headless mode there is no window and it does nothing.
-class InputManager : public Manager {
+class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
 
@@ -49,7 +49,7 @@ private:
 
     // The keyboard and mouse as read once per step, while the window has
     // the focus; made at the first such step.
-    std::unique_ptr<platform::HeldInput> m_heldInput;
+    std::unique_ptr<platform::HeldInput> m_held_input;
 };
 
 // The engine key for a key of the window library. Keys the engine does not

@@ -1,8 +1,8 @@
 #include "engine/io/NetworkManager.h"
 
-#include "engine/core/EventNetwork.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/PlatformTime.h"
+#include "engine/io/EventNetwork.h"
 #include "engine/io/MessageSize.h"
 #include "engine/io/PlatformSocket.h"
 
@@ -328,8 +328,9 @@ int NetworkManager::addConnection(int socket) {
 void NetworkManager::sizeReceiveBuffer(int socket) const {
     const int granted = platform::ensureReceiveBuffer(socket, m_max_message_size);
     if (granted < m_max_message_size)
-        log().writeLog(1, "NetworkManager::sizeReceiveBuffer(): Warning! Receive buffer of %d bytes is below the "
-                          "largest message (%d bytes).",
+        log().writeLog(1,
+                       "NetworkManager::sizeReceiveBuffer(): Warning! Receive buffer of %d bytes is below the "
+                       "largest message (%d bytes).",
                        granted, m_max_message_size);
 }
 

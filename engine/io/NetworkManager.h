@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Manager.h"
+#include "engine/world/EventManager.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ constexpr int SEND_TIMEOUT_MS = 1000;
 // message, size field included, with receive(). Peers are never trusted: a
 // size that can never make a message, and a peer that has gone away, close
 // the connection (NETWORK_CLOSE) instead of holding it.
-class NetworkManager : public Manager {
+class NetworkManager : public EventManager {
 public:
     static NetworkManager& getInstance();
 

@@ -87,8 +87,8 @@ void HeldInput::read(const sf::Window& window) {
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
     unsigned int mask = 0;
     // On another screen than the window's the place reads as 0, 0.
-    XQueryPointer(display, static_cast<::Window>(window.getSystemHandle()), &root, &child, &rootX, &rootY,
-                  &windowX, &windowY, &mask);
+    XQueryPointer(display, static_cast<::Window>(window.getSystemHandle()), &root, &child, &rootX, &rootY, &windowX,
+                  &windowY, &mask);
     m_buttons = mask;
     m_pointer = sf::Vector2i(windowX, windowY);
 }

@@ -27,9 +27,7 @@ int failAndClose(int socket) {
     return -1;
 }
 
-int newStreamSocket() {
-    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-}
+int newStreamSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
 
 int setNonBlocking(int socket) {
     const int flags = ::fcntl(socket, F_GETFL);

@@ -25,31 +25,30 @@ bool hasNoGlyphQuad(sf::Uint32 codePoint) {
 
 CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
                                sf::Vector2f cellSize, sf::Color backgroundColor)
-    : m_target(target), m_font(font), m_characterSize(characterSize), m_cellSize(cellSize),
-      m_backgroundColor(backgroundColor),
-      m_clipSpace(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
-      m_blockColumns(static_cast<int>((target.getSize().x + BLOCK_SIZE - 1) / BLOCK_SIZE)),
-      m_blockRows(static_cast<int>((target.getSize().y + BLOCK_SIZE - 1) / BLOCK_SIZE)),
-      m_painted(static_cast<size_t>(m_blockColumns) * static_cast<size_t>(m_blockRows), false) {
-    for (std::size_t i = 0; i < m_codePoints.size(); i++)
-        m_codePoints[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
+    : m_target(target), m_font(font), m_character_size(characterSize), m_cell_size(cellSize),
+      m_background_color(backgroundColor), m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
+      m_block_columns(static_cast<int>((target.getSize().x + BLOCK_SIZE - 1) / BLOCK_SIZE)),
+      m_block_rows(static_cast<int>((target.getSize().y + BLOCK_SIZE - 1) / BLOCK_SIZE)),
+      m_painted(static_cast<size_t>(m_block_columns) * static_cast<size_t>(m_block_rows), false) {
+    for (std::size_t i = 0; i < m_code_points.size(); i++)
+        m_code_points[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
     m_frame.reserve(MAX_VERTICES_PER_DRAW);
     m_shown.reserve(MAX_VERTICES_PER_DRAW);
 }
 
 void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color) {
-    const Edges cell = toClipSpace({0.0f, 0.0f, m_cellSize.x, m_cellSize.y}, cellCorner);
-    if (m_otherDrawing || isPainted(blocksUnder(cell)))
-        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_backgroundColor);
+    const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner);
+    if (m_other_drawing || isPainted(blocksUnder(cell)))
+        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_background_color);
 
-    const sf::Uint32 codePoint = m_codePoints[static_cast<unsigned char>(character)];
+    const sf::Uint32 codePoint = m_code_points[static_cast<unsigned char>(character)];
     if (hasNoGlyphQuad(codePoint))
         return;
     // Laid out as the text object lays out a one-character string: the
     // baseline one character size below the origin, every sum in the same
     // order, so that every vertex lands on the same float.
-    const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_characterSize, true);
-    const float baseline = static_cast<float>(m_characterSize);
+    const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_character_size, true);
+    const float baseline = static_cast<float>(m_character_size);
     const sf::FloatRect& bounds = glyph.bounds;
     const sf::IntRect& rect = glyph.textureRect;
     const Edges quad = toClipSpace({bounds.left - GLYPH_PADDING, baseline + (bounds.top - GLYPH_PADDING),
@@ -96,7 +95,7 @@ void CharacterBatch::append(Edges clip, Edges texture, sf::Color color) {
 void CharacterBatch::allowOtherDrawing() {
     openFrame();
     drawPending();
-    m_otherDrawing = true;
+    m_other_drawing = true;
 }
 
 bool CharacterBatch::finishFrame() {
@@ -105,23 +104,23 @@ bool CharacterBatch::finishFrame() {
         openFrame();
         drawPending();
         m_shown.swap(m_frame);
-        m_shownIsKnown = !m_otherDrawing;
-        m_shownSize = m_target.getSize();
-        m_framesNotDrawn = 0;
+        m_shown_is_known = !m_other_drawing;
+        m_shown_size = m_target.getSize();
+        m_frames_not_drawn = 0;
     } else {
-        m_framesNotDrawn++;
+        m_frames_not_drawn++;
     }
     m_frame.clear();
     m_drawn = 0;
-    m_frameOpen = false;
-    m_otherDrawing = false;
+    m_frame_open = false;
+    m_other_drawing = false;
     std::fill(m_painted.begin(), m_painted.end(), false);
     return draw;
 }
 
 bool CharacterBatch::mustDraw() const {
-    if (m_otherDrawing || !m_shownIsKnown || m_framesNotDrawn + 1 >= REFRESH_FRAMES ||
-        m_target.getSize() != m_shownSize)
+    if (m_other_drawing || !m_shown_is_known || m_frames_not_drawn + 1 >= REFRESH_FRAMES ||
+        m_target.getSize() != m_shown_size)
         return true;
     auto same = [](const sf::Vertex& a, const sf::Vertex& b) {
         return a.position == b.position && a.color == b.color && a.texCoords == b.texCoords;
@@ -130,10 +129,10 @@ bool CharacterBatch::mustDraw() const {
 }
 
 void CharacterBatch::openFrame() {
-    if (m_frameOpen)
+    if (m_frame_open)
         return;
-    m_target.clear(m_backgroundColor);
-    m_frameOpen = true;
+    m_target.clear(m_background_color);
+    m_frame_open = true;
 }
 
 void CharacterBatch::drawPending() {
@@ -141,9 +140,9 @@ void CharacterBatch::drawPending() {
         return;
     // The page is looked up at drawing time: adding glyphs may have grown it.
     sf::RenderStates states;
-    states.texture = &m_font.getTexture(m_characterSize);
+    states.texture = &m_font.getTexture(m_character_size);
     const sf::View view = m_target.getView();
-    m_target.setView(m_clipSpace);
+    m_target.setView(m_clip_space);
     while (m_drawn < m_frame.size()) {
         const std::size_t count = std::min(m_frame.size() - m_drawn, MAX_VERTICES_PER_DRAW);
         m_target.draw(&m_frame[m_drawn], count, sf::Triangles, states);
@@ -167,19 +166,19 @@ CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {
             return -1;
         return index >= static_cast<float>(blocks) ? blocks : static_cast<int>(index);
     };
-    Blocks blocks{block(left - 1.0f, m_blockColumns), block(top - 1.0f, m_blockRows),
-                  block(right + 1.0f, m_blockColumns), block(bottom + 1.0f, m_blockRows)};
+    Blocks blocks{block(left - 1.0f, m_block_columns), block(top - 1.0f, m_block_rows),
+                  block(right + 1.0f, m_block_columns), block(bottom + 1.0f, m_block_rows)};
     blocks.left = std::max(blocks.left, 0);
     blocks.top = std::max(blocks.top, 0);
-    blocks.right = std::min(blocks.right, m_blockColumns - 1);
-    blocks.bottom = std::min(blocks.bottom, m_blockRows - 1);
+    blocks.right = std::min(blocks.right, m_block_columns - 1);
+    blocks.bottom = std::min(blocks.bottom, m_block_rows - 1);
     return blocks;
 }
 
 bool CharacterBatch::isPainted(Blocks blocks) const {
     for (int row = blocks.top; row <= blocks.bottom; row++)
         for (int column = blocks.left; column <= blocks.right; column++)
-            if (m_painted[static_cast<size_t>(row * m_blockColumns + column)])
+            if (m_painted[static_cast<size_t>(row * m_block_columns + column)])
                 return true;
     return false;
 }
@@ -187,7 +186,7 @@ bool CharacterBatch::isPainted(Blocks blocks) const {
 void CharacterBatch::markPainted(Blocks blocks) {
     for (int row = blocks.top; row <= blocks.bottom; row++)
         for (int column = blocks.left; column <= blocks.right; column++)
-            m_painted[static_cast<size_t>(row * m_blockColumns + column)] = true;
+            m_painted[static_cast<size_t>(row * m_block_columns + column)] = true;
 }
 
 } // namespace ks

@@ -46,8 +46,8 @@ public:
     // Draws into target with the font's bold glyphs at characterSize; cells
     // are cellSize pixels in backgroundColor, the colour the target is
     // cleared to. Target and font must outlive it.
-    CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                   sf::Vector2f cellSize, sf::Color backgroundColor);
+    CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize, sf::Vector2f cellSize,
+                   sf::Color backgroundColor);
 
     // Adds one character to the frame: its cell with the top-left corner
     // at cellCorner, then its glyph with the text origin at glyphOrigin.
@@ -99,14 +99,14 @@ private:
 
     sf::RenderTarget& m_target;
     const sf::Font& m_font;
-    unsigned int m_characterSize;
-    sf::Vector2f m_cellSize;
-    sf::Color m_backgroundColor;
+    unsigned int m_character_size;
+    sf::Vector2f m_cell_size;
+    sf::Color m_background_color;
     // The view under which vertices are given in OpenGL's clip space.
-    sf::View m_clipSpace;
+    sf::View m_clip_space;
     // The character as a code point, converted once with the locale as the
     // text object would convert it.
-    std::array<sf::Uint32, 256> m_codePoints;
+    std::array<sf::Uint32, 256> m_code_points;
     // This frame's vertices, of which the first m_drawn are in the target,
     // and those of the frame on show. Both keep their storage from frame to
     // frame, so they stop allocating once they have held the largest frame.
@@ -115,17 +115,17 @@ private:
     std::vector<sf::Vertex> m_shown;
     // m_shown holds the frame on show: false before the first frame is
     // shown, and when something else drew into the frame on show.
-    bool m_shownIsKnown = false;
-    sf::Vector2u m_shownSize;
-    int m_framesNotDrawn = 0;
+    bool m_shown_is_known = false;
+    sf::Vector2u m_shown_size;
+    int m_frames_not_drawn = 0;
     // The target has been cleared for this frame.
-    bool m_frameOpen = false;
+    bool m_frame_open = false;
     // The target's blocks, row by row, that glyphs have painted in this
     // frame, since the clear.
-    int m_blockColumns;
-    int m_blockRows;
+    int m_block_columns;
+    int m_block_rows;
     std::vector<bool> m_painted;
-    bool m_otherDrawing = false;
+    bool m_other_drawing = false;
 };
 
 } // namespace ks

@@ -4,7 +4,6 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/Random.h"
 #include "engine/presentation/PlatformDisplay.h"
-#include "engine/world/WorldManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +20,8 @@ constexpr float MAX_CHARACTER_SIZE = 65535.0f;
 // a + b, held at the limits of int instead of overflowing.
 int saturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float cellSize(int pixels, int chars) {
@@ -48,10 +47,10 @@ int DisplayManager::startUp() {
     }
 
     const Config& config = Config::getInstance();
-    m_windowHorizontalPixels = config.getWindowHorizontalPixels();
-    m_windowVerticalPixels = config.getWindowVerticalPixels();
-    m_windowHorizontalChars = config.getWindowHorizontalChars();
-    m_windowVerticalChars = config.getWindowVerticalChars();
+    m_window_horizontal_pixels = config.getWindowHorizontalPixels();
+    m_window_vertical_pixels = config.getWindowVerticalPixels();
+    m_window_horizontal_chars = config.getWindowHorizontalChars();
+    m_window_vertical_chars = config.getWindowVerticalChars();
 
     if (config.getHeadless()) {
         log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
@@ -66,8 +65,8 @@ int DisplayManager::startUp() {
         log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
                      static_cast<int>(desktop.width), static_cast<int>(desktop.height));
 
-        const sf::VideoMode mode(static_cast<unsigned int>(m_windowHorizontalPixels),
-                                 static_cast<unsigned int>(m_windowVerticalPixels), 32);
+        const sf::VideoMode mode(static_cast<unsigned int>(m_window_horizontal_pixels),
+                                 static_cast<unsigned int>(m_window_vertical_pixels), 32);
         m_window = std::make_unique<sf::RenderWindow>(mode, sf::String(config.getWindowTitle()),
                                                       static_cast<sf::Uint32>(config.getWindowStyle()));
         if (!m_window->isOpen()) {
@@ -84,16 +83,16 @@ int DisplayManager::startUp() {
             return -1;
         }
 
-        m_cellRectangle = std::make_unique<sf::RectangleShape>(sf::Vector2f(cellWidth(), cellHeight()));
+        m_cell_rectangle = std::make_unique<sf::RectangleShape>(sf::Vector2f(cellWidth(), cellHeight()));
         m_text = std::make_unique<sf::Text>();
         m_text->setFont(m_font);
         m_text->setStyle(sf::Text::Bold);
         m_text->setCharacterSize(characterSizeFor(cellWidth(), cellHeight(), config.getFontScale()));
 
         const sf::Color background = colorToSFML(config.getWindowBackgroundColor());
-        m_cellRectangle->setFillColor(background);
+        m_cell_rectangle->setFillColor(background);
         m_batch = std::make_unique<CharacterBatch>(*m_window, m_font, m_text->getCharacterSize(),
-                                                   m_cellRectangle->getSize(), background);
+                                                   m_cell_rectangle->getSize(), background);
     }
 
     Manager::startUp();
@@ -108,7 +107,7 @@ void DisplayManager::shutDown() {
     // Characters still waiting in the batch are dropped with the frame.
     m_batch.reset();
     m_text.reset();
-    m_cellRectangle.reset();
+    m_cell_rectangle.reset();
     m_font = sf::Font();
     if (m_window) {
         m_window->close();
@@ -141,8 +140,8 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
     // The cell sits a tenth of a cell left and a fifth of a cell down of the
     // glyph's origin, where the bold glyph's body falls; it does not shake.
     const sf::Vector2f cellCorner(pixel.getX() - cellWidth() / 10.0f, pixel.getY() + cellHeight() / 5.0f);
-    const sf::Vector2f glyphOrigin(pixel.getX() + static_cast<float>(m_shakeOffsetX),
-                                   pixel.getY() + static_cast<float>(m_shakeOffsetY));
+    const sf::Vector2f glyphOrigin(pixel.getX() + static_cast<float>(m_shake_offset_x),
+                                   pixel.getY() + static_cast<float>(m_shake_offset_y));
     const sf::Color color(red, green, blue, 255);
     if (m_batching)
         m_batch->add(cellCorner, glyphOrigin, character, color);
@@ -155,8 +154,8 @@ void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f gl
                                         sf::Color color) {
     // The batch clears the window for the frame and keeps it shown.
     flushCharacters();
-    m_cellRectangle->setPosition(cellCorner);
-    m_window->draw(*m_cellRectangle);
+    m_cell_rectangle->setPosition(cellCorner);
+    m_window->draw(*m_cell_rectangle);
     m_text->setString(sf::String(character));
     m_text->setPosition(glyphOrigin);
     m_text->setFillColor(color);
@@ -208,13 +207,13 @@ int DisplayManager::presentFrame() {
     if (m_batch->finishFrame())
         m_window->display();
 
-    if (m_shakeDuration > 0) {
-        m_shakeOffsetX = shakeOffset(m_shakeSeverityX);
-        m_shakeOffsetY = shakeOffset(m_shakeSeverityY);
-        m_shakeDuration--;
+    if (m_shake_duration > 0) {
+        m_shake_offset_x = shakeOffset(m_shake_severity_x);
+        m_shake_offset_y = shakeOffset(m_shake_severity_y);
+        m_shake_duration--;
     } else {
-        m_shakeOffsetX = 0;
-        m_shakeOffsetY = 0;
+        m_shake_offset_x = 0;
+        m_shake_offset_y = 0;
     }
     return 0;
 }
@@ -229,13 +228,13 @@ int DisplayManager::shakeOffset(int severity) {
 
 void DisplayManager::shake(int severityX, int severityY, int duration, bool add) {
     if (add) {
-        m_shakeSeverityX = saturatingAdd(m_shakeSeverityX, severityX);
-        m_shakeSeverityY = saturatingAdd(m_shakeSeverityY, severityY);
-        m_shakeDuration = saturatingAdd(m_shakeDuration, duration);
+        m_shake_severity_x = saturatingAdd(m_shake_severity_x, severityX);
+        m_shake_severity_y = saturatingAdd(m_shake_severity_y, severityY);
+        m_shake_duration = saturatingAdd(m_shake_duration, duration);
     } else {
-        m_shakeSeverityX = severityX;
-        m_shakeSeverityY = severityY;
-        m_shakeDuration = duration;
+        m_shake_severity_x = severityX;
+        m_shake_severity_y = severityY;
+        m_shake_duration = duration;
     }
 }
 
@@ -268,20 +267,15 @@ Vector spacesToPixels(Vector spaces) {
 Vector pixelsToSpaces(Vector pixels) {
     const float width = cellWidth();
     const float height = cellHeight();
-    const Vector spaces(width == 0.0f ? 0.0f : pixels.getX() / width,
-                        height == 0.0f ? 0.0f : pixels.getY() / height);
-    LogManager::getInstance().writeLog(30, "pixelsToSpaces(): pixels (%.2f,%.2f) = spaces (%.2f,%.2f)",
-                                       pixels.getX(), pixels.getY(), spaces.getX(), spaces.getY());
+    const Vector spaces(width == 0.0f ? 0.0f : pixels.getX() / width, height == 0.0f ? 0.0f : pixels.getY() / height);
+    LogManager::getInstance().writeLog(30, "pixelsToSpaces(): pixels (%.2f,%.2f) = spaces (%.2f,%.2f)", pixels.getX(),
+                                       pixels.getY(), spaces.getX(), spaces.getY());
     return spaces;
 }
 
-Vector worldToView(Vector worldPosition) {
-    return worldPosition - WorldManager::getInstance().getView().getCorner();
-}
+Vector worldToView(Vector worldPosition) { return worldPosition - DisplayManager::getInstance().getViewOrigin(); }
 
-Vector viewToWorld(Vector viewPosition) {
-    return viewPosition + WorldManager::getInstance().getView().getCorner();
-}
+Vector viewToWorld(Vector viewPosition) { return viewPosition + DisplayManager::getInstance().getViewOrigin(); }
 
 void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned char& blue) {
     switch (color) {
@@ -308,9 +302,7 @@ sf::Color colorToSFML(Color color) {
     case MAGENTA: return sf::Color::Magenta;
     case CYAN: return sf::Color::Cyan;
     case WHITE: return sf::Color::White;
-    case CUSTOM:
-        LogManager::getInstance().writeLog(5, "colorToSFML(): Color is CUSTOM.");
-        return sf::Color::White;
+    case CUSTOM: LogManager::getInstance().writeLog(5, "colorToSFML(): Color is CUSTOM."); return sf::Color::White;
     }
     LogManager::getInstance().writeLog(5, "colorToSFML(): Color %d not supported.", static_cast<int>(color));
     return sf::Color::White;

@@ -45,8 +45,7 @@ public:
 
     // Draws one character at a world position; 0 or -1.
     int drawCharacter(Vector worldPosition, char character, Color color);
-    int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green,
-                      unsigned char blue);
+    int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green, unsigned char blue);
     // Draws a string one character per cell, justified about the position.
     int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
 
@@ -70,10 +69,15 @@ public:
     // shake that is running.
     void shake(int severityX, int severityY, int duration, bool add);
 
-    int getHorizontalPixels() const { return m_windowHorizontalPixels; }
-    int getVerticalPixels() const { return m_windowVerticalPixels; }
-    int getHorizontalChars() const { return m_windowHorizontalChars; }
-    int getVerticalChars() const { return m_windowVerticalChars; }
+    int getHorizontalPixels() const { return m_window_horizontal_pixels; }
+    int getVerticalPixels() const { return m_window_vertical_pixels; }
+    int getHorizontalChars() const { return m_window_horizontal_chars; }
+    int getVerticalChars() const { return m_window_vertical_chars; }
+
+    // The world position of the view's top-left corner: characters are drawn
+    // relative to it. The world manager keeps it up to date.
+    void setViewOrigin(Vector origin) { m_view_origin = origin; }
+    Vector getViewOrigin() const { return m_view_origin; }
 
     // The window; null before start-up, after shut-down and when headless.
     sf::RenderWindow* getWindow() const { return m_window.get(); }
@@ -91,19 +95,20 @@ private:
 
     sf::Font m_font;
     std::unique_ptr<sf::RenderWindow> m_window;
-    int m_windowHorizontalPixels = 0;
-    int m_windowVerticalPixels = 0;
-    int m_windowHorizontalChars = 0;
-    int m_windowVerticalChars = 0;
-    std::unique_ptr<sf::RectangleShape> m_cellRectangle;
+    int m_window_horizontal_pixels = 0;
+    int m_window_vertical_pixels = 0;
+    int m_window_horizontal_chars = 0;
+    int m_window_vertical_chars = 0;
+    std::unique_ptr<sf::RectangleShape> m_cell_rectangle;
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
     bool m_batching = true;
-    int m_shakeDuration = 0;
-    int m_shakeSeverityX = 0;
-    int m_shakeSeverityY = 0;
-    int m_shakeOffsetX = 0;
-    int m_shakeOffsetY = 0;
+    int m_shake_duration = 0;
+    int m_shake_severity_x = 0;
+    int m_shake_severity_y = 0;
+    int m_shake_offset_x = 0;
+    int m_shake_offset_y = 0;
+    Vector m_view_origin;
 };
 
 // The size of one cell in pixels: window pixels over window characters on

@@ -54,12 +54,9 @@ int Shape::setType(int type) {
 ShapeGeometry shapeGeometry(ShapeType type, float size, Vector pixel, float fontScale) {
     const float half = size / 2.0f;
     switch (type) {
-    case SHAPE_SQUARE:
-        return {4, size / fontScale, Vector(pixel.getX() + half, pixel.getY() - size / 1.75f), 45.0f};
-    case SHAPE_TRIANGLE:
-        return {3, half, Vector(pixel.getX() - half, pixel.getY() - half), 0.0f};
-    default:
-        return {circlePointCount(size), size, Vector(pixel.getX() - half, pixel.getY() - half), 0.0f};
+    case SHAPE_SQUARE: return {4, size / fontScale, Vector(pixel.getX() + half, pixel.getY() - size / 1.75f), 45.0f};
+    case SHAPE_TRIANGLE: return {3, half, Vector(pixel.getX() - half, pixel.getY() - half), 0.0f};
+    default: return {circlePointCount(size), size, Vector(pixel.getX() - half, pixel.getY() - half), 0.0f};
     }
 }
 

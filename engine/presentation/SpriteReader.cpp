@@ -22,7 +22,7 @@ struct ColorWord {
 };
 
 const ColorWord COLOR_WORDS[] = {
-    {"black", BLACK}, {"red", RED},   {"green", GREEN}, {"yellow", YELLOW}, {"blue", BLUE},
+    {"black", BLACK},     {"red", RED},   {"green", GREEN}, {"yellow", YELLOW},     {"blue", BLUE},
     {"magenta", MAGENTA}, {"cyan", CYAN}, {"white", WHITE}, {DEFAULT_COLOR, WHITE},
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
 #include "engine/world/Object.h"
+#include "engine/world/WorldBox.h"
 
 namespace ks {
 
@@ -52,7 +53,7 @@ Vector getNormal(const Object* p_mover, const Object* p_obstacle) {
         float dx, dy;
         Vector normal;
     } sides[] = {
-        {0, -v, Vector(0, -1)},  {0, v, Vector(0, 1)},   {-h, 0, Vector(-1, 0)}, {h, 0, Vector(1, 0)},
+        {0, -v, Vector(0, -1)},   {0, v, Vector(0, 1)},   {-h, 0, Vector(-1, 0)}, {h, 0, Vector(1, 0)},
         {-h, -v, Vector(-1, -1)}, {h, -v, Vector(1, -1)}, {-h, v, Vector(-1, 1)}, {h, v, Vector(1, 1)},
     };
     for (const auto& side : sides)

@@ -1,16 +1,10 @@
 #include "engine/world/Object.h"
 
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/EventMouse.h"
-#include "engine/core/EventNetwork.h"
-#include "engine/core/EventPath.h"
-#include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
-#include "engine/io/InputManager.h"
-#include "engine/io/NetworkManager.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/world/EventManager.h"
+#include "engine/world/EventPath.h"
 #include "engine/world/PathFind.h"
 #include "engine/world/PathManager.h"
 #include "engine/world/SceneGraph.h"
@@ -242,17 +236,6 @@ void Object::followPathStep() {
     setFollowPath(false);
 }
 
-Manager& Object::managerFor(const std::string& event_type) {
-    if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT)
-        return InputManager::getInstance();
-    if (event_type == STEP_EVENT)
-        return GameManager::getInstance();
-    if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT || event_type == MOUSE_NETWORK_EVENT ||
-        event_type == CUSTOM_NETWORK_EVENT)
-        return NetworkManager::getInstance();
-    return WorldManager::getInstance();
-}
-
 int Object::registerInterest(const std::string& event_type) {
     if (m_event_count == MAX_OBJ_EVENTS) {
         LogManager::getInstance().writeLog(
@@ -260,7 +243,7 @@ int Object::registerInterest(const std::string& event_type) {
             event_type.c_str());
         return -1;
     }
-    if (managerFor(event_type).registerInterest(this, event_type) != 0)
+    if (EventManager::producerOf(event_type).registerInterest(this, event_type) != 0)
         return -1;
     m_event_names[m_event_count++] = event_type;
     m_modified[EVENTS] = true;
@@ -275,7 +258,7 @@ int Object::unregisterInterest(const std::string& event_type) {
                                            event_type.c_str());
         return -1;
     }
-    if (managerFor(event_type).unregisterInterest(this, event_type) != 0)
+    if (EventManager::producerOf(event_type).unregisterInterest(this, event_type) != 0)
         return -1;
     std::move(p_found + 1, p_end, p_found);
     --m_event_count;

@@ -11,7 +11,6 @@
 namespace ks {
 
 class Event;
-class Manager;
 class PathFind;
 
 // How an object takes part in collisions. HARD and SOFT objects are solid;
@@ -172,9 +171,6 @@ public:
     virtual bool isModified(ObjectAttribute attribute) const;
 
 private:
-    // The manager that produces the event type and so keeps the interest in it.
-    static Manager& managerFor(const std::string& event_type);
-
     // Gives up every registered interest, latest first.
     void unregisterAll();
 

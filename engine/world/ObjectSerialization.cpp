@@ -26,8 +26,7 @@ std::string lookUp(const std::string& key) { return match("", key); }
 bool toFiniteOrWarn(const char* key, const std::string& value, float& number) {
     if (toFiniteFloat(value, number))
         return true;
-    log().writeLog("Object::deserialize(): Warning! %s '%s' is not a finite number, so ignoring.", key,
-                   value.c_str());
+    log().writeLog("Object::deserialize(): Warning! %s '%s' is not a finite number, so ignoring.", key, value.c_str());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/world/Path.h"
 
+#include "engine/core/AttributeText.h"
+
 namespace ks {
 
 Path::Path(const std::vector<Vector>& points) : m_points(points) {}
@@ -18,6 +20,13 @@ int Path::setIndex(int index) {
         return -1;
     m_index = index;
     return 0;
+}
+
+std::string toString(const Path& path) {
+    std::string text;
+    for (const Vector& point : path.getPoints())
+        text += toString(point.getX()) + " " + toString(point.getY()) + "|";
+    return text;
 }
 
 } // namespace ks

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 
+#include <string>
 #include <vector>
 
 namespace ks {
@@ -34,5 +35,9 @@ private:
     std::vector<Vector> m_points;
     int m_index = 0;
 };
+
+// Every point as "x y|", in order, for attribute text; an empty path gives
+// an empty text.
+std::string toString(const Path& path);
 
 } // namespace ks

@@ -1,10 +1,11 @@
 #include "engine/world/PathFind.h"
 
 #include "engine/core/LogManager.h"
-#include "engine/core/ObjectList.h"
-#include "engine/core/ObjectListIterator.h"
 #include "engine/core/Utility.h"
 #include "engine/world/Object.h"
+#include "engine/world/ObjectList.h"
+#include "engine/world/ObjectListIterator.h"
+#include "engine/world/WorldBox.h"
 #include "engine/world/WorldManager.h"
 
 #include <algorithm>
@@ -105,8 +106,14 @@ void PathFind::expand(GridCell current) {
             const bool diagonal = dx != 0 && dy != 0;
             // A diagonal step may brush past one blocked corner, not squeeze
             // between two.
-            if (diagonal && blocked(dx, 0, [&] { return isBlocked({current.x + dx, current.y}); }) &&
-                blocked(0, dy, [&] { return isBlocked({current.x, current.y + dy}); }))
+            if (diagonal &&
+                blocked(dx, 0,
+                        [&] {
+                            return isBlocked({current.x + dx, current.y});
+                        }) &&
+                blocked(0, dy, [&] {
+                    return isBlocked({current.x, current.y + dy});
+                }))
                 continue;
             reach(neighbour, current, diagonal ? std::sqrt(2.0f) : 1.0f);
         }

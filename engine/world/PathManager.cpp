@@ -2,9 +2,9 @@
 
 #include "engine/core/Box.h"
 #include "engine/core/Clock.h"
-#include "engine/core/EventPath.h"
-#include "engine/core/GameManager.h"
+#include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
+#include "engine/world/EventPath.h"
 #include "engine/world/Object.h"
 #include "engine/world/PathFind.h"
 #include "engine/world/WorldManager.h"
@@ -54,7 +54,7 @@ int PathManager::startUp() {
         LogManager::getInstance().writeLog("PathManager::startup(): already started.");
         return 0;
     }
-    m_minimum_cycle_time = GameManager::getInstance().getFrameTime() / 10;
+    m_minimum_cycle_time = Config::getInstance().getFrameTime() / 10;
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "PathManager::startUp(): successfully started.");
     return 0;

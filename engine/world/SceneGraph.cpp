@@ -1,7 +1,7 @@
 #include "engine/world/SceneGraph.h"
 
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/LoopState.h"
 
 namespace ks {
 
@@ -13,7 +13,7 @@ bool validAltitude(int altitude) { return altitude >= 0 && altitude <= MAX_ALTIT
 // being torn down object by object, so a list that no longer holds what it
 // should is expected: the failure is then neither reported nor counted.
 int settleStep(bool succeeded, const char* message, const Object* p_o) {
-    if (succeeded || GameManager::getInstance().getGameOver())
+    if (succeeded || LoopState::getInstance().getGameOver())
         return 0;
     LogManager::getInstance().writeLog(message, p_o->getType().c_str());
     return -1;
@@ -158,7 +158,7 @@ int SceneGraph::updateSolidness(Object* p_o, Solidness new_solidness) {
         return 0;
     }
     if (!p_o->isSolid() && new_solid && m_solid_objects.insert(p_o) != 0) {
-        if (GameManager::getInstance().getGameOver())
+        if (LoopState::getInstance().getGameOver())
             return 0;
         LogManager::getInstance().writeLog("SceneGraph::updateSolidness(): Error! unable to insert solid object");
         return -1;
@@ -183,7 +183,7 @@ int SceneGraph::updateAltitude(Object* p_o, int new_altitude) {
     }
     if (!p_o->isVisible())
         return 0;
-    if (m_visible_objects[old_altitude].remove(p_o) != 0 && !GameManager::getInstance().getGameOver()) {
+    if (m_visible_objects[old_altitude].remove(p_o) != 0 && !LoopState::getInstance().getGameOver()) {
         log.writeLog("SceneGraph::updateAltitude(): remove from old altitude (%d) failed!", old_altitude);
         return -1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ObjectList.h"
 #include "engine/world/Object.h"
+#include "engine/world/ObjectList.h"
 
 #include <map>
 #include <string>

@@ -1,16 +1,16 @@
 #include "engine/world/WorldManager.h"
 
-#include "engine/core/EventCollision.h"
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/EventMouse.h"
-#include "engine/core/EventOut.h"
-#include "engine/core/EventStep.h"
+#include "engine/core/EventTypes.h"
 #include "engine/core/LogManager.h"
-#include "engine/core/ObjectListIterator.h"
 #include "engine/core/Utility.h"
-#include "engine/presentation/ViewObject.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/world/Collision.h"
+#include "engine/world/EventCollision.h"
+#include "engine/world/EventOut.h"
 #include "engine/world/Object.h"
+#include "engine/world/ObjectListIterator.h"
+#include "engine/world/ViewObject.h"
+#include "engine/world/WorldBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ int WorldManager::startUp() {
     }
     m_deletions.clear();
     m_boundary = Box();
-    m_view = Box();
+    setView(Box());
     m_view_slack = Vector();
     m_p_view_following = nullptr;
     if (m_scene_graph.startUp() != 0) {
@@ -245,12 +245,20 @@ void WorldManager::setViewPosition(Vector centre) {
         y = m_boundary.getVertical() - vertical;
     x = std::max(0.0f, x);
     y = std::max(0.0f, y);
-    m_view.setCorner(Vector(x, y));
+    setView(Box(Vector(x, y), horizontal, vertical));
+}
+
+// The display draws world positions relative to the view's corner, so it
+// is told of every change.
+void WorldManager::setView(Box view) {
+    m_view = view;
+    DisplayManager::getInstance().setViewOrigin(m_view.getCorner());
 }
 
 void WorldManager::setViewSlack(Vector slack) {
     if (!valueInRange(slack.getX(), 0.0f, 1.0f) || !valueInRange(slack.getY(), 0.0f, 1.0f))
-        LogManager::getInstance().writeLog("WorldManager::setViewSlack(): Warning! view slack units out of range [0-1]");
+        LogManager::getInstance().writeLog(
+            "WorldManager::setViewSlack(): Warning! view slack units out of range [0-1]");
     m_view_slack = slack;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Box.h"
-#include "engine/core/Manager.h"
-#include "engine/core/ObjectList.h"
 #include "engine/core/Vector.h"
+#include "engine/world/EventManager.h"
+#include "engine/world/ObjectList.h"
 #include "engine/world/SceneGraph.h"
 
 #include <string>
@@ -18,7 +18,7 @@ class Object;
 // objects through the collision rules and deletes what was marked, then
 // draws the visible objects altitude by altitude. It also delivers the
 // world's own broadcast events (every type that no other manager produces).
-class WorldManager : public Manager {
+class WorldManager : public EventManager {
 public:
     static WorldManager& getInstance();
 
@@ -57,7 +57,7 @@ public:
 
     void setBoundary(Box boundary) { m_boundary = boundary; }
     Box getBoundary() const { return m_boundary; }
-    void setView(Box view) { m_view = view; }
+    void setView(Box view);
     Box getView() const { return m_view; }
     // Centres the view on the position, kept within the boundary.
     void setViewPosition(Vector centre);

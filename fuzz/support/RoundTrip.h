@@ -43,7 +43,7 @@ void checkRoundTrip(const std::string& text) {
         ksfuzz::startResources();                                                                                      \
         return 0;                                                                                                      \
     }                                                                                                                  \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                               \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                                \
         ksfuzz::beginInput();                                                                                          \
         ksfuzz::checkRoundTrip<Class>(ksfuzz::asText(data, size));                                                     \
         return 0;                                                                                                      \

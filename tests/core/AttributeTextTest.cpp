@@ -1,8 +1,8 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/Path.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     log.shutDown();
 
     const std::string text = env.readLog();
-    const std::string lookups = text.substr(text.find("lookups only"), text.find("new text") - text.find("lookups only"));
+    const std::string lookups =
+        text.substr(text.find("lookups only"), text.find("new text") - text.find("lookups only"));
     EXPECT_TRUE(contains(text, "match(): number of elements allocated is 3\n"));
     EXPECT_TRUE(containsInOrder(text, "\titem number 1\n", "\tkey y\n"));
     EXPECT_TRUE(containsInOrder(text, "\tkey y\n", "\tval 6\n"));

@@ -17,8 +17,8 @@ TEST(Clock, DifferencesWrapAt32Bits) {
     };
     const Case cases[] = {
         {5000, 2000, 3000},
-        {4000, 0xFFFFF000u, 8096},        // the reading wrapped past 2^32
-        {0x80000010u, 0x7FFFFFF0u, 32},  // across the signed boundary
+        {4000, 0xFFFFF000u, 8096},      // the reading wrapped past 2^32
+        {0x80000010u, 0x7FFFFFF0u, 32}, // across the signed boundary
         {2000, 5000, -3000},
     };
     for (const Case& c : cases)

@@ -1,10 +1,10 @@
-#include "engine/core/AttributeText.h"
 #include "engine/core/Config.h"
-#include "engine/core/GameManager.h"
+#include "engine/app/GameManager.h"
+#include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +44,21 @@ Settings settings() {
 }
 
 const Settings DEFAULTS = {
-    {"window_horizontal_pixels", "1024"}, {"window_vertical_pixels", "768"}, {"window_horizontal_chars", "80"},
-    {"window_vertical_chars", "24"}, {"window_style", "5"}, {"window_background_color", "0"},
-    {"frame_time", "33"}, {"font_scale", "2"}, {"window_title", "Kestrune"},
-    {"show_mouse", "false"}, {"headless", "false"}, {"font_file", "ks-font.ttf"},
-    {"logfile", "kestrune.log"}, {"random_seed", "0"}, {"networking", "false"},
+    {"window_horizontal_pixels", "1024"},
+    {"window_vertical_pixels", "768"},
+    {"window_horizontal_chars", "80"},
+    {"window_vertical_chars", "24"},
+    {"window_style", "5"},
+    {"window_background_color", "0"},
+    {"frame_time", "33"},
+    {"font_scale", "2"},
+    {"window_title", "Kestrune"},
+    {"show_mouse", "false"},
+    {"headless", "false"},
+    {"font_file", "ks-font.ttf"},
+    {"logfile", "kestrune.log"},
+    {"random_seed", "0"},
+    {"networking", "false"},
 };
 
 // The messages of the log, without their time and step prefixes: the time
@@ -125,7 +135,8 @@ TEST_F(ConfigTest, ShippedExampleHoldsEveryKeyWithItsDefault) {
     const std::string text = ks::Config::getInstance().readConfig();
     for (const auto& [key, value] : DEFAULTS)
         EXPECT_NE(ks::match(text, key), "") << key;
-    const Settings unused = {{"grid_width", "20"}, {"grid_height", "8"}, {"quadtree_depth", "10"}, {"quadtree_threshold", "1"}};
+    const Settings unused = {
+        {"grid_width", "20"}, {"grid_height", "8"}, {"quadtree_depth", "10"}, {"quadtree_threshold", "1"}};
     for (const auto& [key, value] : unused)
         EXPECT_EQ(ks::match(text, key), value) << key;
 }
@@ -158,34 +169,86 @@ TEST_P(ConfigFileTest, SettingsAndReports) {
 }
 
 const FileCase FILE_CASES[] = {
-    {"TitleBlanksAreRemoved", "window_title: My  Space\tGame ,\n", {{"window_title", "MySpaceGame"}}, "  Window title: MySpaceGame"},
+    {"TitleBlanksAreRemoved",
+     "window_title: My  Space\tGame ,\n",
+     {{"window_title", "MySpaceGame"}},
+     "  Window title: MySpaceGame"},
     {"FrameTime", "frame_time:16,\n", {{"frame_time", "16"}}, "  Frame time: 16"},
-    {"LineWithoutCommaSwallowsTheNext", "frame_time:20\nheadless:true,\n", {{"frame_time", "20"}, {"headless", "false"}}, nullptr},
-    {"CarriageReturnLineEnds", "# settings\r\nframe_time:16,\r\nheadless:true,\r\n", {{"frame_time", "16"}, {"headless", "true"}}, nullptr},
+    {"LineWithoutCommaSwallowsTheNext",
+     "frame_time:20\nheadless:true,\n",
+     {{"frame_time", "20"}, {"headless", "false"}},
+     nullptr},
+    {"CarriageReturnLineEnds",
+     "# settings\r\nframe_time:16,\r\nheadless:true,\r\n",
+     {{"frame_time", "16"}, {"headless", "true"}},
+     nullptr},
     {"CommentLinesAreSkipped", "#frame_time:99,\nframe_time:16,\n", {{"frame_time", "16"}}, nullptr},
-    {"EmptyValuesKeepDefaults", "frame_time:,window_title:,\n", {{"frame_time", "33"}, {"window_title", "Kestrune"}}, nullptr},
-    {"ColorName", "window_background_color:yellow,\n", {{"window_background_color", "3"}}, "  Window background color: 3"},
-    {"UnsupportedColorName", "window_background_color:purple,\n", {{"window_background_color", "0"}}, "loadConfig(): Unsupported window color 'purple'"},
-    {"ColorNamesAreLowerCase", "window_background_color:Yellow,\n", {{"window_background_color", "0"}}, "loadConfig(): Unsupported window color 'Yellow'"},
+    {"EmptyValuesKeepDefaults",
+     "frame_time:,window_title:,\n",
+     {{"frame_time", "33"}, {"window_title", "Kestrune"}},
+     nullptr},
+    {"ColorName",
+     "window_background_color:yellow,\n",
+     {{"window_background_color", "3"}},
+     "  Window background color: 3"},
+    {"UnsupportedColorName",
+     "window_background_color:purple,\n",
+     {{"window_background_color", "0"}},
+     "loadConfig(): Unsupported window color 'purple'"},
+    {"ColorNamesAreLowerCase",
+     "window_background_color:Yellow,\n",
+     {{"window_background_color", "0"}},
+     "loadConfig(): Unsupported window color 'Yellow'"},
     {"FullscreenStyle", "window_style:fullscreen,\n", {{"window_style", "8"}}, "  Window style: fullscreen"},
-    {"UnsupportedStyleName", "window_style:huge,\n", {{"window_style", "5"}}, "loadConfig(): Unsupported window style 'huge'"},
-    {"IntTakesTheLeadingNumber", "frame_time:16abc,random_seed:-7,\n", {{"frame_time", "16"}, {"random_seed", "-7"}}, nullptr},
+    {"UnsupportedStyleName",
+     "window_style:huge,\n",
+     {{"window_style", "5"}},
+     "loadConfig(): Unsupported window style 'huge'"},
+    {"IntTakesTheLeadingNumber",
+     "frame_time:16abc,random_seed:-7,\n",
+     {{"frame_time", "16"}, {"random_seed", "-7"}},
+     nullptr},
     {"IntWithoutDigitsIsZero", "frame_time:abc,\n", {{"frame_time", "0"}}, nullptr},
     {"IntAboveRangeIsClamped", "random_seed:99999999999,\n", {{"random_seed", "2147483647"}}, nullptr},
     {"IntBelowRangeIsClamped", "random_seed:-99999999999,\n", {{"random_seed", "-2147483648"}}, nullptr},
-    {"WindowSizes", "window_horizontal_pixels:800,window_vertical_pixels:600,window_horizontal_chars:40,window_vertical_chars:12,\n",
-     {{"window_horizontal_pixels", "800"}, {"window_vertical_pixels", "600"}, {"window_horizontal_chars", "40"}, {"window_vertical_chars", "12"}}, nullptr},
-    {"ZeroCharsRefused", "window_vertical_chars:0,\n", {{"window_vertical_chars", "24"}}, "loadConfig(): Unsupported window_vertical_chars '0'"},
-    {"NegativePixelsRefused", "window_horizontal_pixels:-640,\n", {{"window_horizontal_pixels", "1024"}}, "loadConfig(): Unsupported window_horizontal_pixels '-640'"},
-    {"SizeWithoutDigitsRefused", "window_horizontal_chars:wide,\n", {{"window_horizontal_chars", "80"}}, "loadConfig(): Unsupported window_horizontal_chars 'wide'"},
+    {"WindowSizes",
+     "window_horizontal_pixels:800,window_vertical_pixels:600,window_horizontal_chars:40,window_vertical_chars:12,\n",
+     {{"window_horizontal_pixels", "800"},
+      {"window_vertical_pixels", "600"},
+      {"window_horizontal_chars", "40"},
+      {"window_vertical_chars", "12"}},
+     nullptr},
+    {"ZeroCharsRefused",
+     "window_vertical_chars:0,\n",
+     {{"window_vertical_chars", "24"}},
+     "loadConfig(): Unsupported window_vertical_chars '0'"},
+    {"NegativePixelsRefused",
+     "window_horizontal_pixels:-640,\n",
+     {{"window_horizontal_pixels", "1024"}},
+     "loadConfig(): Unsupported window_horizontal_pixels '-640'"},
+    {"SizeWithoutDigitsRefused",
+     "window_horizontal_chars:wide,\n",
+     {{"window_horizontal_chars", "80"}},
+     "loadConfig(): Unsupported window_horizontal_chars 'wide'"},
     {"FontScale", "font_scale:1.5,\n", {{"font_scale", "1.5"}}, nullptr},
     {"ZeroFontScaleRefused", "font_scale:0,\n", {{"font_scale", "2"}}, "loadConfig(): Unsupported font_scale '0'"},
-    {"NegativeFontScaleRefused", "font_scale:-1,\n", {{"font_scale", "2"}}, "loadConfig(): Unsupported font_scale '-1'"},
+    {"NegativeFontScaleRefused",
+     "font_scale:-1,\n",
+     {{"font_scale", "2"}},
+     "loadConfig(): Unsupported font_scale '-1'"},
     {"NanFontScaleRefused", "font_scale:nan,\n", {{"font_scale", "2"}}, "loadConfig(): Unsupported font_scale 'nan'"},
-    {"FontScaleBeyondFloatRefused", "font_scale:1e40,\n", {{"font_scale", "2"}}, "loadConfig(): Unsupported font_scale '1e40'"},
-    {"FlagsAreTrueOnlyForTrue", "show_mouse:true,headless:True,networking:true,\n",
-     {{"show_mouse", "true"}, {"headless", "false"}, {"networking", "true"}}, "  Show mouse: true"},
-    {"FileNames", "font_file:other.ttf,logfile:other.log,\n", {{"font_file", "other.ttf"}, {"logfile", "other.log"}}, "  Log file: other.log"},
+    {"FontScaleBeyondFloatRefused",
+     "font_scale:1e40,\n",
+     {{"font_scale", "2"}},
+     "loadConfig(): Unsupported font_scale '1e40'"},
+    {"FlagsAreTrueOnlyForTrue",
+     "show_mouse:true,headless:True,networking:true,\n",
+     {{"show_mouse", "true"}, {"headless", "false"}, {"networking", "true"}},
+     "  Show mouse: true"},
+    {"FileNames",
+     "font_file:other.ttf,logfile:other.log,\n",
+     {{"font_file", "other.ttf"}, {"logfile", "other.log"}},
+     "  Log file: other.log"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ConfigFileTest, ::testing::ValuesIn(FILE_CASES),

@@ -2,6 +2,7 @@
 #include "engine/core/Utility.h"
 #include "engine/core/Vector.h"
 #include "engine/world/Object.h"
+#include "engine/world/WorldBox.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +68,14 @@ TEST(BoxTests, IntersectionIncludesTouchingEdges) {
         bool intersects;
     };
     const Case cases[] = {
-        {Box(Vector(0, 0), 2, 2), Box(Vector(2, 0), 2, 2), true},     // share the edge x = 2
-        {Box(Vector(0, 0), 2, 2), Box(Vector(2, 2), 1, 1), true},     // share one corner
+        {Box(Vector(0, 0), 2, 2), Box(Vector(2, 0), 2, 2), true},      // share the edge x = 2
+        {Box(Vector(0, 0), 2, 2), Box(Vector(2, 2), 1, 1), true},      // share one corner
         {Box(Vector(0, 0), 2, 2), Box(Vector(2.01f, 0), 2, 2), false}, // just apart on x
         {Box(Vector(0, 0), 2, 2), Box(Vector(0, 2.01f), 2, 2), false}, // just apart on y
-        {Box(Vector(0, 0), 4, 4), Box(Vector(1, 1), 1, 1), true},     // one inside the other
-        {Box(Vector(1, 1), 1, 1), Box(Vector(0, 0), 4, 4), true},     // and the other way round
-        {Box(Vector(0, 0), 4, 1), Box(Vector(1, -2), 1, 5), true},    // a cross, no corner inside
-        {Box(Vector(0, 0), 4, 1), Box(Vector(5, -2), 1, 5), false},   // overlap on y only
+        {Box(Vector(0, 0), 4, 4), Box(Vector(1, 1), 1, 1), true},      // one inside the other
+        {Box(Vector(1, 1), 1, 1), Box(Vector(0, 0), 4, 4), true},      // and the other way round
+        {Box(Vector(0, 0), 4, 1), Box(Vector(1, -2), 1, 5), true},     // a cross, no corner inside
+        {Box(Vector(0, 0), 4, 1), Box(Vector(5, -2), 1, 5), false},    // overlap on y only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ks::boxIntersectsBox(c.a, c.b), c.intersects);

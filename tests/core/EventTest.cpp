@@ -1,13 +1,13 @@
-#include "engine/core/EventCollision.h"
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/EventMouse.h"
-#include "engine/core/EventNetwork.h"
-#include "engine/core/EventOut.h"
-#include "engine/core/EventPath.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/EventView.h"
 #include "engine/core/LogManager.h"
-#include "tests/core/TextAssertions.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventMouse.h"
+#include "engine/io/EventNetwork.h"
+#include "engine/world/EventCollision.h"
+#include "engine/world/EventOut.h"
+#include "engine/world/EventPath.h"
+#include "engine/world/EventView.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/core/Config.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
-#include "tests/core/RecordingObject.h"
-#include "tests/core/ScriptedTimer.h"
-#include "tests/core/TextAssertions.h"
+#include "engine/app/GameManager.h"
+#include "engine/core/Config.h"
+#include "tests/support/RecordingObject.h"
+#include "tests/support/ScriptedTimer.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 

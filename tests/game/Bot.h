@@ -52,7 +52,7 @@ private:
                 continue;
             for (int ahead = 0; ahead <= 5; ++ahead) {
                 const ks::Vector at(p_shot->getPosition().getX() + ahead * p_shot->getVelocity().getX(),
-                                p_shot->getPosition().getY() + ahead * p_shot->getVelocity().getY());
+                                    p_shot->getPosition().getY() + ahead * p_shot->getVelocity().getY());
                 if (std::abs(at.getX() - ship.getX()) < 2.5f && std::abs(at.getY() - ship.getY()) < 2.0f)
                     return p_shot->getPosition().getX();
             }

@@ -3,9 +3,9 @@
 // lowered for the test) and back to the title screen, with nothing of the
 // game left behind.
 #include "game/EnemyManager.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/game/Bot.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TextAssertions.h"
 
 #include <iostream>
 #include <map>
@@ -45,9 +45,8 @@ TEST_F(BotGameTest, ABotPlaysPastTheBossToItsFallAndBackToTheTitle) {
     ASSERT_NE(display("YOU WON!"), nullptr) << "the game ended some other way after " << steps << " steps";
     EXPECT_GT(steps, EnemyManager::BOSS_STEP);
     EXPECT_GT(game->find<Player>("Player")->getScore(), 0);
-    std::cout << "The boss fell after " << steps << " steps; the ship had "
-              << game->find<Player>("Player")->getLives() << " lives left and "
-              << game->find<Player>("Player")->getScore() << " points.\n";
+    std::cout << "The boss fell after " << steps << " steps; the ship had " << game->find<Player>("Player")->getLives()
+              << " lives left and " << game->find<Player>("Player")->getScore() << " points.\n";
 
     // The game-over screen runs, then its clean-up; the ship's last shots
     // fly out and the explosions die down.

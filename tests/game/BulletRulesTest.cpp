@@ -1,14 +1,14 @@
 // What happens when a shot touches something: enemies destroyed for points,
 // the boss worn down and felled, the ship grazed or hit, and shots passing
 // through shots.
-#include "engine/core/EventCollision.h"
+#include "engine/world/EventCollision.h"
 #include "game/Boss.h"
 #include "game/Bullet.h"
 #include "game/Enemy.h"
 #include "game/HeroBullet.h"
 #include "game/PlayerHitbox.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TextAssertions.h"
 
 #include <vector>
 
@@ -84,7 +84,7 @@ TEST_F(BulletRulesTest, TheTenthShotFellsABossOfAThousandAndALateOneRepeatsTheFa
     collide(shot("Player", Vector(30, 9)), p_boss);
     EXPECT_EQ(p_boss->getHealth(), 0);
     EXPECT_EQ(p_view->getValue(), 0);
-    const std::vector<Vector> expected = {{30, 8}, {30, 6},  {33, 5},  {35, 8}, {33, 11},
+    const std::vector<Vector> expected = {{30, 8},  {30, 6},  {33, 5}, {35, 8}, {33, 11},
                                           {30, 10}, {27, 11}, {25, 8}, {27, 5}};
     EXPECT_EQ(explosionPlaces(), expected);
     EXPECT_EQ(kstest::occurrences(env.readLog(), "Boss health depleted!"), 1);
@@ -133,10 +133,10 @@ TEST_F(BulletRulesTest, AnEnemyShotOnTheHitboxCostsALifeAndIsGoneAndWhileInvulne
 TEST_F(BulletRulesTest, ShotsNeverAffectShotsAndTheShipsOwnShotsNeverHurtIt) {
     struct Case {
         const char* owner;
-        const char* other_owner;  // null: the other object is the ship's hitbox or the ship
+        const char* other_owner; // null: the other object is the ship's hitbox or the ship
         const char* other_part;
     };
-    const Case cases[] = {{"Player", "Enemy", nullptr}, {"Enemy", "Player", nullptr}, {"Enemy", "Enemy", nullptr},
+    const Case cases[] = {{"Player", "Enemy", nullptr},  {"Enemy", "Player", nullptr},  {"Enemy", "Enemy", nullptr},
                           {"Player", "Player", nullptr}, {"Player", nullptr, "hitbox"}, {"Player", nullptr, "ship"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.owner) + " against " + (c.other_owner ? c.other_owner : c.other_part));

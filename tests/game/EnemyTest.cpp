@@ -1,12 +1,13 @@
 // Enemies and the enemy manager: the first enemy, the waves and where they
 // are placed, when an enemy fires what, the boss's entry and the win.
-#include "engine/core/Utility.h"
-#include "game/Boss.h"
 #include "game/Enemy.h"
+#include "engine/core/Utility.h"
+#include "engine/world/WorldBox.h"
+#include "game/Boss.h"
 #include "game/EnemyManager.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/game/FoeTest.h"
 #include "tests/game/ScriptedRandom.h"
+#include "tests/support/TextAssertions.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,8 +57,8 @@ TEST_F(EnemyTest, WavesComeEverySeventyFiveStepsInTheTopQuarterWithoutOverlap) {
     for (ks::ObjectListIterator a(&enemies); !a.isDone(); a.next()) {
         for (ks::ObjectListIterator b(&enemies); !b.isDone(); b.next()) {
             if (a.currentObject() != b.currentObject()) {
-                EXPECT_FALSE(ks::boxIntersectsBox(ks::getWorldBox(a.currentObject()),
-                                                  ks::getWorldBox(b.currentObject())));
+                EXPECT_FALSE(
+                    ks::boxIntersectsBox(ks::getWorldBox(a.currentObject()), ks::getWorldBox(b.currentObject())));
             }
         }
     }

@@ -1,9 +1,10 @@
 // The shots the enemies and the boss fire: where each pattern's bullets
 // start, where they head and how fast, and that no shot is left flying
 // outside the world.
-#include "engine/core/Utility.h"
-#include "game/Bullet.h"
 #include "game/FirePatterns.h"
+#include "engine/core/Utility.h"
+#include "engine/world/WorldBox.h"
+#include "game/Bullet.h"
 #include "game/PlayerHitbox.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/ScriptedRandom.h"
@@ -49,8 +50,8 @@ TEST(RotateTest, TurnsAboutTheCentreClockwiseOnTheScreen) {
         Vector expected;
     };
     const Case cases[] = {
-        {{10, 5}, {10, 10}, 90, {15, 10}},   // straight up turns to the right
-        {{10, 5}, {10, 10}, -90, {5, 10}},   // and the other way to the left
+        {{10, 5}, {10, 10}, 90, {15, 10}}, // straight up turns to the right
+        {{10, 5}, {10, 10}, -90, {5, 10}}, // and the other way to the left
         {{10, 5}, {10, 10}, 180, {10, 15}},
         {{3, 4}, {0, 0}, 0, {3, 4}},
         {{0, -5}, {0, 0}, 14.4f, {5 * std::sin(0.251327f), -5 * std::cos(0.251327f)}},
@@ -73,9 +74,13 @@ TEST_F(FirePatternsTest, EnemyPatternsStartWhereAndHeadWhereTheyShould) {
     // each shot, so they lean left of the symmetric starting points.
     const std::vector<Pattern> patterns = {
         {"single", fireSingle, 0.25f, {{{0, 0}, {0, 3}}}},
-        {"spread", fireSpread, 0.2f,
+        {"spread",
+         fireSpread,
+         0.2f,
          {{{-3, 0.5f}, {-0.5f, 3}}, {{-1, 0.5f}, {-0.1f, 3}}, {{1, 0.5f}, {0.1f, 3}}, {{3, 0.5f}, {0.5f, 3}}}},
-        {"fan", fireFan, 0.2f,
+        {"fan",
+         fireFan,
+         0.2f,
          {{{-4, 0.5f}, {-2.0f, 3}},
           {{-3, 0.5f}, {-1.5555555f, 3}},
           {{-2, 0.5f}, {-1.111111f, 3}},
@@ -175,8 +180,8 @@ TEST_F(FirePatternsTest, NoShotIsLeftFlyingOutsideTheWorld) {
     int inside = 0;
     for (Bullet* p_shot : bullets()) {
         EXPECT_TRUE(ks::boxIntersectsBox(ks::getWorldBox(p_shot), world))
-            << "a shot outside the world at (" << p_shot->getPosition().getX() << ", "
-            << p_shot->getPosition().getY() << ")";
+            << "a shot outside the world at (" << p_shot->getPosition().getX() << ", " << p_shot->getPosition().getY()
+            << ")";
         ++inside;
     }
     EXPECT_GT(inside, 0) << "the shots that start inside stay";

@@ -3,7 +3,7 @@
 // The game at its title screen with the foes' shared shortcuts: stand-ins
 // for the ship, and the shots and foes that came into the world in each
 // step.
-#include "engine/core/EventCollision.h"
+#include "engine/world/EventCollision.h"
 #include "game/Bullet.h"
 #include "tests/game/GameTest.h"
 

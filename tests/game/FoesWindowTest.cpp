@@ -76,8 +76,7 @@ protected:
             auto* p_shot = dynamic_cast<Bullet*>(it.currentObject());
             if (!owner.empty() && (!p_shot || p_shot->getOwner() != owner))
                 continue;
-            if (ks::boxContainsPosition(ks::WorldManager::getInstance().getView(),
-                                        it.currentObject()->getPosition()))
+            if (ks::boxContainsPosition(ks::WorldManager::getInstance().getView(), it.currentObject()->getPosition()))
                 found.push_back(it.currentObject());
         }
         return found;
@@ -107,8 +106,8 @@ TEST_F(FoesWindowTest, EnemiesWithTheirShotsThenTheBossWithItsRingsAndDisplay) {
     // A few enemies, several of their shots in flight: the bot holds its
     // fire until then.
     bot.setFiring(false);
-    ASSERT_TRUE(playUntil(bot, [&] { return onScreen("Enemy").size() >= 2 && onScreen("Bullet", "Enemy").size() >= 3; },
-                          1500))
+    ASSERT_TRUE(playUntil(
+        bot, [&] { return onScreen("Enemy").size() >= 2 && onScreen("Bullet", "Enemy").size() >= 3; }, 1500))
         << (game->countOf("Player") ? "no such moment" : "the ship was lost");
     const std::vector<Vector> enemies = placesOf(onScreen("Enemy"));
     const std::vector<Vector> enemy_shots = placesOf(onScreen("Bullet", "Enemy"));
@@ -120,7 +119,9 @@ TEST_F(FoesWindowTest, EnemiesWithTheirShotsThenTheBossWithItsRingsAndDisplay) {
 
     // The boss enters on the manager's step 2157; its first ring burst comes
     // 176 steps later.
-    ASSERT_TRUE(playUntil(bot, [&] { return game->countOf("Boss") == 1; }, 2400)) << "the ship did not last";
+    ASSERT_TRUE(playUntil(
+        bot, [&] { return game->countOf("Boss") == 1; }, 2400))
+        << "the ship did not last";
     const auto ring_bullets = [&] {
         std::vector<ks::Object*> ring;
         for (ks::Object* p_shot : onScreen("Bullet", "Enemy"))
@@ -128,7 +129,8 @@ TEST_F(FoesWindowTest, EnemiesWithTheirShotsThenTheBossWithItsRingsAndDisplay) {
                 ring.push_back(p_shot);
         return ring;
     };
-    ASSERT_TRUE(playUntil(bot, [&] { return ring_bullets().size() >= 20; }, 400));
+    ASSERT_TRUE(playUntil(
+        bot, [&] { return ring_bullets().size() >= 20; }, 400));
     const std::vector<Vector> ring = placesOf(ring_bullets());
     const Vector boss = game->find<ks::Object>("Boss")->getPosition();
     // "Boss: <health>" in red at the bottom centre.

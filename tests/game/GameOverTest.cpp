@@ -1,11 +1,11 @@
 // How a game ends: explosions that expire, the game-over screen's time and
 // its clean-up, and the game running without any of its asset files.
-#include "engine/core/EventView.h"
+#include "game/GameOver.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/world/EventView.h"
 #include "game/Bullet.h"
 #include "game/Explosion.h"
-#include "game/GameOver.h"
 #include "game/GameStart.h"
 #include "game/HeroBullet.h"
 #include "tests/game/GameTest.h"

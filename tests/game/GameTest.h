@@ -3,7 +3,7 @@
 // The game run in the test process without a window (kstest::GameDriver),
 // with the shortcuts the game's tests share.
 #include "engine/core/Vector.h"
-#include "engine/presentation/ViewObject.h"
+#include "engine/world/ViewObject.h"
 #include "game/Player.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestEnvironment.h"

@@ -74,7 +74,7 @@ TEST_F(PlayerTest, MovesAFixedDistancePerStepAndHalfOfItInFocus) {
         Vector step;
     };
     const Row rows[] = {
-        {Key::RIGHTARROW, {SIDEWAYS, 0}}, {Key::D, {SIDEWAYS, 0}}, {Key::LEFTARROW, {-SIDEWAYS, 0}},
+        {Key::RIGHTARROW, {SIDEWAYS, 0}}, {Key::D, {SIDEWAYS, 0}},       {Key::LEFTARROW, {-SIDEWAYS, 0}},
         {Key::A, {-SIDEWAYS, 0}},         {Key::UPARROW, {0, -UPRIGHT}}, {Key::W, {0, -UPRIGHT}},
         {Key::DOWNARROW, {0, UPRIGHT}},   {Key::S, {0, UPRIGHT}},
     };

@@ -1,6 +1,6 @@
 // The game's set-up and its title screen: the assets it loads, the keys the
 // title screen answers, and the game it starts.
-#include "engine/core/GameManager.h"
+#include "engine/app/GameManager.h"
 #include "engine/presentation/ResourceManager.h"
 #include "game/GameStart.h"
 #include "tests/game/GameTest.h"
@@ -16,8 +16,8 @@ protected:
 
 TEST_F(TitleScreenTest, SetUpLoadsEveryAssetAndShowsTheTitleScreen) {
     ks::ResourceManager& resources = ks::ResourceManager::getInstance();
-    for (const char* sprite : {"player", "enemy", "boss", "bullet", "herobullet", "explosion", "gamestart",
-                               "gameover", "circleflashbullet", "PlayerHitbox", "Star", "SimpleBullet"})
+    for (const char* sprite : {"player", "enemy", "boss", "bullet", "herobullet", "explosion", "gamestart", "gameover",
+                               "circleflashbullet", "PlayerHitbox", "Star", "SimpleBullet"})
         EXPECT_NE(resources.getSprite(sprite), nullptr) << sprite;
     for (const char* sound : {"fire", "enemyhit", "playerhit", "bomb", "bossdown"})
         EXPECT_NE(resources.getSound(sound), nullptr) << sound;

@@ -1,7 +1,7 @@
 // The game loop with a real window: a close request ends the loop, and the
 // step in which it arrived still finishes.
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/Object.h"

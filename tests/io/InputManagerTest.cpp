@@ -1,8 +1,8 @@
 // The input manager without a window: its key map, the event types it owns,
 // its start-up order, and headless mode.
+#include "engine/io/InputManager.h"
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/InputManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -15,9 +15,7 @@ using SfKey = sf::Keyboard::Key;
 
 class InputManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kstest::startLog();
-    }
+    void SetUp() override { kstest::startLog(); }
 
     kstest::TestEnvironment env;
 };
@@ -28,18 +26,47 @@ TEST(InputKeyMap, MapsEveryLibraryKeyOntoTheEngineNumbering) {
         int engine;
     };
     const Row rows[] = {
-        {SfKey::A, 36},          {SfKey::M, 48},          {SfKey::Z, 61},          {SfKey::Num0, 71},
-        {SfKey::Num1, 62},       {SfKey::Num9, 70},       {SfKey::Escape, 2},      {SfKey::LControl, 20},
-        {SfKey::LShift, 22},     {SfKey::RControl, 21},   {SfKey::RShift, 23},     {SfKey::Semicolon, 19},
-        {SfKey::Comma, 13},      {SfKey::Period, 12},     {SfKey::Quote, 18},      {SfKey::Slash, 14},
-        {SfKey::Backslash, 16},  {SfKey::Tilde, 11},      {SfKey::Equal, 15},      {SfKey::Space, 0},
-        {SfKey::Enter, 1},       {SfKey::Backspace, 72},  {SfKey::Tab, 3},         {SfKey::Add, 10},
-        {SfKey::Subtract, 9},    {SfKey::Multiply, 17},   {SfKey::Left, 4},        {SfKey::Right, 5},
-        {SfKey::Up, 6},          {SfKey::Down, 7},        {SfKey::F1, 24},         {SfKey::F12, 35},
+        {SfKey::A, 36},
+        {SfKey::M, 48},
+        {SfKey::Z, 61},
+        {SfKey::Num0, 71},
+        {SfKey::Num1, 62},
+        {SfKey::Num9, 70},
+        {SfKey::Escape, 2},
+        {SfKey::LControl, 20},
+        {SfKey::LShift, 22},
+        {SfKey::RControl, 21},
+        {SfKey::RShift, 23},
+        {SfKey::Semicolon, 19},
+        {SfKey::Comma, 13},
+        {SfKey::Period, 12},
+        {SfKey::Quote, 18},
+        {SfKey::Slash, 14},
+        {SfKey::Backslash, 16},
+        {SfKey::Tilde, 11},
+        {SfKey::Equal, 15},
+        {SfKey::Space, 0},
+        {SfKey::Enter, 1},
+        {SfKey::Backspace, 72},
+        {SfKey::Tab, 3},
+        {SfKey::Add, 10},
+        {SfKey::Subtract, 9},
+        {SfKey::Multiply, 17},
+        {SfKey::Left, 4},
+        {SfKey::Right, 5},
+        {SfKey::Up, 6},
+        {SfKey::Down, 7},
+        {SfKey::F1, 24},
+        {SfKey::F12, 35},
         {SfKey::Pause, 8},
         // Keys the engine does not know keep their code plus 97.
-        {SfKey::Home, 64 + 97},  {SfKey::Unknown, -1 + 97}, {SfKey::LAlt, 39 + 97}, {SfKey::Menu, 45 + 97},
-        {SfKey::Hyphen, 56 + 97}, {SfKey::Numpad5, 80 + 97}, {SfKey::F15, 99 + 97},
+        {SfKey::Home, 64 + 97},
+        {SfKey::Unknown, -1 + 97},
+        {SfKey::LAlt, 39 + 97},
+        {SfKey::Menu, 45 + 97},
+        {SfKey::Hyphen, 56 + 97},
+        {SfKey::Numpad5, 80 + 97},
+        {SfKey::F15, 99 + 97},
         {static_cast<SfKey>(sf::Keyboard::KeyCount), 101 + 97},
     };
     for (const Row& row : rows)

@@ -1,10 +1,10 @@
 // The input manager on a real window, driven by xdotool and by X client
 // messages as a user and a window manager would drive it.
+#include "engine/app/GameManager.h"
 #include "engine/core/Config.h"
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/EventMouse.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventMouse.h"
 #include "engine/io/InputManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/Object.h"
@@ -60,8 +60,8 @@ public:
         if (auto* k = dynamic_cast<const ks::EventKeyboard*>(p_event))
             events.push_back(key(k->getKeyboardAction(), k->getKey()));
         else if (auto* m = dynamic_cast<const ks::EventMouse*>(p_event))
-            events.push_back({m->getType(), m->getMouseAction(), static_cast<int>(m->getMouseButton()),
-                              m->getMousePosition()});
+            events.push_back(
+                {m->getType(), m->getMouseAction(), static_cast<int>(m->getMouseButton()), m->getMousePosition()});
         return 1;
     }
 

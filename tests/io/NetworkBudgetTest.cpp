@@ -1,7 +1,7 @@
 // The game loop's time budget for network messages with a frame time from
 // the configuration far beyond the usual: a fifth of it must still be a
 // budget, not an overflow.
-#include "engine/core/GameManager.h"
+#include "engine/app/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/NetworkManager.h"
 #include "tests/io/NetworkTestSupport.h"

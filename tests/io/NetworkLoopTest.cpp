@@ -1,11 +1,11 @@
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/NetworkManager.h"
 #include "engine/io/PlatformSocket.h"
 #include "tests/io/NetworkTestSupport.h"
-#include "tests/core/TextAssertions.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "engine/io/NetworkManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/MessageSize.h"
-#include "engine/io/NetworkManager.h"
 #include "tests/io/NetworkTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -444,8 +444,7 @@ TEST_F(NetworkManagerTest, HostilePeerSendsHalfAMessageAndVanishes) {
 TEST_F(NetworkManagerTest, HostilePeerResetsTheConnection) {
     // What the peer sent before the reset: nothing, part of a size field,
     // part of a message.
-    const std::vector<std::vector<unsigned char>> before_reset = {
-        {}, {7, 0}, {100, 0, 0, 0, 'p', 'a', 'r', 't'}};
+    const std::vector<std::vector<unsigned char>> before_reset = {{}, {7, 0}, {100, 0, 0, 0, 'p', 'a', 'r', 't'}};
     serve();
     for (const auto& bytes : before_reset) {
         SCOPED_TRACE(bytes.size());

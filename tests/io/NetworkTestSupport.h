@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EventNetwork.h"
+#include "engine/io/EventNetwork.h"
 #include "engine/world/Object.h"
 
 #include <functional>

@@ -78,8 +78,8 @@ TEST_F(PlatformInputWindowTest, EveryKeyCodeReadsAsSfmlReadsIt) {
 
 TEST_F(PlatformInputWindowTest, ButtonsAndPointerReadAsSfmlReadsThem) {
     const sf::Vector2i origin = window.getPosition();
-    const sf::Vector2i places[] = {origin + sf::Vector2i(10, 20), origin + sf::Vector2i(319, 239),
-                                   origin + sf::Vector2i(400, 300), {0, 0}};
+    const sf::Vector2i places[] = {
+        origin + sf::Vector2i(10, 20), origin + sf::Vector2i(319, 239), origin + sf::Vector2i(400, 300), {0, 0}};
     for (const sf::Vector2i place : places) {
         devices.moveTo(place.x, place.y);
         for (unsigned int number = 1; number <= 3; number++) {

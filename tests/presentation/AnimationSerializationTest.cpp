@@ -4,7 +4,7 @@
 #include "engine/presentation/Animation.h"
 #include "engine/presentation/ResourceManager.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // font file is missing, or is not a font at all. Either way the display
 // cannot start, the program says why in its log, closes its window and exits
 // with status 0.
-#include "tests/presentation/LogMessages.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"
 
@@ -28,10 +28,10 @@ TEST_P(BadFontTest, ProgramExitsWithZeroAndTheReasonInTheLog) {
     ASSERT_TRUE(game.started());
     EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(0)) << env.readLog();
 
-    EXPECT_TRUE(kstest::logHasInOrder(env.readLog(),
-                                      {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",
-                                       "Error starting display manager!", "Error starting game manager!",
-                                       "** Game engine stopped **"}));
+    EXPECT_TRUE(
+        kstest::logHasInOrder(env.readLog(), {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",
+                                              "Error starting display manager!", "Error starting game manager!",
+                                              "** Game engine stopped **"}));
     EXPECT_TRUE(kstest::findWindows("Kestrune").empty());
 }
 

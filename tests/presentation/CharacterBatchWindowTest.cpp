@@ -144,8 +144,8 @@ protected:
 
     void start(ks::Color background) {
         kstest::startLog();
-        ks::Config::getInstance().loadConfig("font_file:" + kstest::fontFile() + ",window_background_color:" +
-                                             COLOR_NAMES[background] + ",");
+        ks::Config::getInstance().loadConfig("font_file:" + kstest::fontFile() +
+                                             ",window_background_color:" + COLOR_NAMES[background] + ",");
         ASSERT_EQ(display.startUp(), 0) << env.readLog();
         ASSERT_EQ(ks::WorldManager::getInstance().startUp(), 0);
         ks::WorldManager::getInstance().setView(ks::Box(Vector(), 80, 24));
@@ -268,42 +268,62 @@ void PrintTo(const NextFrame& next, std::ostream* out) { *out << next.name; }
 
 const NextFrame NEXT_FRAMES[] = {
     {"TheSame", twoCharacters, false},
-    {"OtherColour", [](ks::CharacterBatch& b) {
+    {"OtherColour",
+     [](ks::CharacterBatch& b) {
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
          b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Yellow);
-     }, true},
-    {"GlyphShaken", [](ks::CharacterBatch& b) {
+     },
+     true},
+    {"GlyphShaken",
+     [](ks::CharacterBatch& b) {
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
          b.add({40, 10}, {42.28f, 3.6f}, 'B', sf::Color::Green);
-     }, true},
-    {"MovedAFraction", [](ks::CharacterBatch& b) {
+     },
+     true},
+    {"MovedAFraction",
+     [](ks::CharacterBatch& b) {
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
          b.add({40.25f, 10}, {41.53f, 3.6f}, 'B', sf::Color::Green);
-     }, true},
-    {"OtherCharacter", [](ks::CharacterBatch& b) {
+     },
+     true},
+    {"OtherCharacter",
+     [](ks::CharacterBatch& b) {
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
          b.add({40, 10}, {41.28f, 3.6f}, 'C', sf::Color::Green);
-     }, true},
-    {"InOtherOrder", [](ks::CharacterBatch& b) {
+     },
+     true},
+    {"InOtherOrder",
+     [](ks::CharacterBatch& b) {
          b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Green);
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
-     }, true},
-    {"OneMore", [](ks::CharacterBatch& b) {
+     },
+     true},
+    {"OneMore",
+     [](ks::CharacterBatch& b) {
          b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
          b.add({40, 10}, {41.28f, 3.6f}, 'B', sf::Color::Green);
          b.add({70, 10}, {71.28f, 3.6f}, 'C', sf::Color::Green);
-     }, true},
+     },
+     true},
     // A blank where nothing was painted changes no pixel.
-    {"ABlankMoreOverNothing", [](ks::CharacterBatch& b) {
+    {"ABlankMoreOverNothing",
+     [](ks::CharacterBatch& b) {
          twoCharacters(b);
          b.add({70, 10}, {71.28f, 3.6f}, ' ', sf::Color::Green);
-     }, false},
-    {"OneFewer", [](ks::CharacterBatch& b) { b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red); }, true},
+     },
+     false},
+    {"OneFewer",
+     [](ks::CharacterBatch& b) {
+         b.add({10, 10}, {11.28f, 3.6f}, 'A', sf::Color::Red);
+     },
+     true},
     {"Nothing", [](ks::CharacterBatch&) {}, true},
-    {"TheSameWithOtherDrawing", [](ks::CharacterBatch& b) {
+    {"TheSameWithOtherDrawing",
+     [](ks::CharacterBatch& b) {
          twoCharacters(b);
          b.allowOtherDrawing();
-     }, true},
+     },
+     true},
 };
 
 class CharacterBatchNextFrame : public CharacterBatchFrames, public ::testing::WithParamInterface<NextFrame> {};

@@ -1,8 +1,8 @@
 // The display manager without a window: before start-up, in headless mode,
 // with no X display, and its conversions and colour tables.
+#include "engine/presentation/DisplayManager.h"
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
-#include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -20,9 +20,7 @@ using ks::Vector;
 
 class DisplayManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kstest::startLog();
-    }
+    void SetUp() override { kstest::startLog(); }
 
     void startHeadless() {
         ks::Config::getInstance().loadConfig("headless:true,");
@@ -97,15 +95,11 @@ TEST(CharacterSize, IsTheSmallerCellSideTimesTheScaleAndAtLeastOne) {
         unsigned int expected;
     };
     const Case cases[] = {
-        {12.8f, 32.0f, 2.0f, 25}, // the default window: 25.6 truncated
-        {32.0f, 12.8f, 2.0f, 25}, // the smaller side counts, whichever it is
-        {10.0f, 10.0f, 1.0f, 10},
-        {10.0f, 10.0f, 0.01f, 1}, // never below 1
-        {0.0f, 0.0f, 2.0f, 1},
-        {10.0f, 10.0f, -2.0f, 1},
-        {10.0f, 10.0f, nan, 1},
-        {10.0f, nan, 2.0f, 1},
-        {10.0f, 10.0f, infinity, 65535}, // held at a size that still converts
+        {12.8f, 32.0f, 2.0f, 25},                               // the default window: 25.6 truncated
+        {32.0f, 12.8f, 2.0f, 25},                               // the smaller side counts, whichever it is
+        {10.0f, 10.0f, 1.0f, 10},     {10.0f, 10.0f, 0.01f, 1}, // never below 1
+        {0.0f, 0.0f, 2.0f, 1},        {10.0f, 10.0f, -2.0f, 1},        {10.0f, 10.0f, nan, 1},
+        {10.0f, nan, 2.0f, 1},        {10.0f, 10.0f, infinity, 65535}, // held at a size that still converts
         {1e30f, 1e30f, 1e30f, 65535},
     };
     for (const Case& c : cases)
@@ -120,10 +114,10 @@ TEST_F(DisplayManagerTest, ColorTablesMatchThePalette) {
         sf::Color sfml;
     };
     const Row rows[] = {
-        {ks::BLACK, 0, 0, 0, sf::Color::Black},         {ks::RED, 255, 0, 0, sf::Color::Red},
-        {ks::GREEN, 0, 255, 0, sf::Color::Green},       {ks::YELLOW, 255, 255, 0, sf::Color::Yellow},
-        {ks::BLUE, 0, 0, 255, sf::Color::Blue},         {ks::MAGENTA, 255, 0, 255, sf::Color::Magenta},
-        {ks::CYAN, 0, 255, 255, sf::Color::Cyan},       {ks::WHITE, 255, 255, 255, sf::Color::White},
+        {ks::BLACK, 0, 0, 0, sf::Color::Black},   {ks::RED, 255, 0, 0, sf::Color::Red},
+        {ks::GREEN, 0, 255, 0, sf::Color::Green}, {ks::YELLOW, 255, 255, 0, sf::Color::Yellow},
+        {ks::BLUE, 0, 0, 255, sf::Color::Blue},   {ks::MAGENTA, 255, 0, 255, sf::Color::Magenta},
+        {ks::CYAN, 0, 255, 255, sf::Color::Cyan}, {ks::WHITE, 255, 255, 255, sf::Color::White},
     };
     for (const Row& row : rows) {
         unsigned char red = 17, green = 17, blue = 17;

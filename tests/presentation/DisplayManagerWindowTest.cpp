@@ -152,8 +152,11 @@ TEST_F(DisplayWindowTest, TextIsJustifiedAboutItsPosition) {
         int firstCell; // the first character's column
     };
     const Row rows[] = {
-        {"HHHH", ks::JUSTIFY_CENTER, 8}, {"HHH", ks::JUSTIFY_CENTER, 9}, {"HHH", ks::JUSTIFY_RIGHT, 7},
-        {"HHH", ks::JUSTIFY_LEFT, 10},   {"HHH", static_cast<ks::Justification>(7), 10},
+        {"HHHH", ks::JUSTIFY_CENTER, 8},
+        {"HHH", ks::JUSTIFY_CENTER, 9},
+        {"HHH", ks::JUSTIFY_RIGHT, 7},
+        {"HHH", ks::JUSTIFY_LEFT, 10},
+        {"HHH", static_cast<ks::Justification>(7), 10},
     };
     const sf::Image picture = frame([&] {
         for (int i = 0; i < 5; i++)
@@ -164,7 +167,8 @@ TEST_F(DisplayWindowTest, TextIsJustifiedAboutItsPosition) {
 
     for (int i = 0; i < 5; i++) {
         const int rowTop = 32 * (2 + 3 * i);
-        const Bounds text = boundsOf(picture, [](sf::Color c) { return c.r > 0; }, sf::IntRect(0, rowTop, 1024, 40));
+        const Bounds text = boundsOf(
+            picture, [](sf::Color c) { return c.r > 0; }, sf::IntRect(0, rowTop, 1024, 40));
         ASSERT_FALSE(text.empty()) << "row " << i;
         // Each glyph starts a little right of its cell's origin and spills
         // less than a cell beyond it.
@@ -175,7 +179,9 @@ TEST_F(DisplayWindowTest, TextIsJustifiedAboutItsPosition) {
         EXPECT_GT(text.right, end - 6.4f) << "row " << i;
         EXPECT_LT(text.right, end + 6.4f) << "row " << i;
     }
-    EXPECT_TRUE(boundsOf(picture, [](sf::Color c) { return c.r > 0; }, sf::IntRect(0, 32 * 17, 1024, 40)).empty());
+    EXPECT_TRUE(boundsOf(
+                    picture, [](sf::Color c) { return c.r > 0; }, sf::IntRect(0, 32 * 17, 1024, 40))
+                    .empty());
 }
 
 TEST_F(DisplayWindowTest, PresentingClearsToTheBackgroundColor) {
@@ -295,8 +301,9 @@ TEST_F(DisplayWindowTest, MissingFontFailsStartUpAndShutDownClosesTheWindow) {
     ks::Config::getInstance().loadConfig("font_file:/nonexistent/ks-font.ttf,");
     EXPECT_EQ(display.startUp(), -1);
     EXPECT_FALSE(display.isStarted());
-    EXPECT_NE(env.readLog().find("DisplayManager::startUp(): Unable to load font from file '/nonexistent/ks-font.ttf'."),
-              std::string::npos)
+    EXPECT_NE(
+        env.readLog().find("DisplayManager::startUp(): Unable to load font from file '/nonexistent/ks-font.ttf'."),
+        std::string::npos)
         << env.readLog();
     display.shutDown();
     EXPECT_EQ(display.getWindow(), nullptr);

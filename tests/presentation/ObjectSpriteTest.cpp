@@ -5,7 +5,7 @@
 #include "engine/world/Object.h"
 #include "engine/world/WorldManager.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,8 @@ TEST_F(ObjectSpriteTest, UnknownSpriteChangesNothing) {
     ks::Object* object = new ks::Object;
     const ks::Box box = object->getBox();
     EXPECT_EQ(object->setSprite("nothing like it"), -1);
-    EXPECT_TRUE(kstest::logHasInOrder(env.readLog(), {"Object::setSprite(): Warning! Sprite 'nothing like it' not found"}));
+    EXPECT_TRUE(
+        kstest::logHasInOrder(env.readLog(), {"Object::setSprite(): Warning! Sprite 'nothing like it' not found"}));
     EXPECT_EQ(object->getBox(), box);
     EXPECT_EQ(object->getAnimation().getSprite(), nullptr);
 }

@@ -1,9 +1,9 @@
 // The resource manager's tables: loading under labels, capacity limits,
 // lookups, and what start-up and shut-down do to the assets.
-#include "engine/core/LogManager.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/core/LogManager.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@ namespace {
 
 using ks::ResourceManager;
 
-std::string fixture(const std::string& name) { return (kstest::sourceDir() / "tests/presentation/fixtures" / name).string(); }
+std::string fixture(const std::string& name) {
+    return (kstest::sourceDir() / "tests/presentation/fixtures" / name).string();
+}
 
 const std::string SPRITE = fixture("sprites/minimal.txt");
 const std::string OTHER_SPRITE = fixture("sprites/color-green.txt");
@@ -24,9 +26,7 @@ const std::string NOT_AUDIO = fixture("audio/not-audio.wav");
 
 class ResourceManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        kstest::startLog();
-    }
+    void SetUp() override { kstest::startLog(); }
 
     std::string log() const { return env.readLog(); }
 
@@ -58,7 +58,8 @@ TEST_F(ResourceManagerTest, HoldsAThousandSpritesAndNoMore) {
 TEST_F(ResourceManagerTest, HoldsAHundredSoundsAndAFailedLoadTakesNoSlot) {
     ASSERT_EQ(rm.startUp(), 0);
     EXPECT_EQ(rm.loadSound(NOT_AUDIO, "broken"), -1);
-    EXPECT_TRUE(kstest::logHasInOrder(log(), {"RM::loadSound(): Error! Cannot load sound from file '" + NOT_AUDIO + "'."}));
+    EXPECT_TRUE(
+        kstest::logHasInOrder(log(), {"RM::loadSound(): Error! Cannot load sound from file '" + NOT_AUDIO + "'."}));
     for (int i = 0; i < ks::MAX_SOUNDS; ++i)
         ASSERT_EQ(rm.loadSound(SOUND, "sound" + std::to_string(i)), 0) << i;
     EXPECT_EQ(rm.loadSound(SOUND, "one too many"), -1);
@@ -70,7 +71,8 @@ TEST_F(ResourceManagerTest, HoldsAHundredSoundsAndAFailedLoadTakesNoSlot) {
 TEST_F(ResourceManagerTest, HoldsFiftyMusicTracksAndNoMore) {
     ASSERT_EQ(rm.startUp(), 0);
     EXPECT_EQ(rm.loadMusic(NOT_AUDIO, "broken"), -1);
-    EXPECT_TRUE(kstest::logHasInOrder(log(), {"RM::loadmusic(): Error! Cannot load music from file '" + NOT_AUDIO + "'."}));
+    EXPECT_TRUE(
+        kstest::logHasInOrder(log(), {"RM::loadmusic(): Error! Cannot load music from file '" + NOT_AUDIO + "'."}));
     for (int i = 0; i < ks::MAX_MUSICS; ++i)
         ASSERT_EQ(rm.loadMusic(MUSIC, "music" + std::to_string(i)), 0) << i;
     EXPECT_EQ(rm.loadMusic(MUSIC, "one too many"), -1);

@@ -1,11 +1,11 @@
 // Shapes without a window: their kinds, defaults and layout numbers, and
 // drawing refused while there is nothing to draw into.
+#include "engine/presentation/Shape.h"
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
-#include "engine/presentation/Shape.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

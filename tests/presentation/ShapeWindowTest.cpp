@@ -62,8 +62,8 @@ struct Probe {
 void expectPixels(const sf::Image& image, const char* what, std::initializer_list<Probe> probes) {
     for (const Probe& probe : probes) {
         const sf::Color actual = image.getPixel(static_cast<unsigned>(probe.x), static_cast<unsigned>(probe.y));
-        EXPECT_EQ(actual, probe.expected) << what << " at " << probe.x << "," << probe.y << ": got "
-                                          << int(actual.r) << " " << int(actual.g) << " " << int(actual.b);
+        EXPECT_EQ(actual, probe.expected) << what << " at " << probe.x << "," << probe.y << ": got " << int(actual.r)
+                                          << " " << int(actual.g) << " " << int(actual.b);
     }
 }
 
@@ -91,18 +91,39 @@ TEST_F(ShapeWindowTest, EachKindCoversItsOutlineAtGlyphSize) {
     // An upright square of side 24 / sqrt(2), from (131.5, 154.8) to
     // (148.5, 171.7): its corners are filled, just outside is not.
     const sf::Color green = sf::Color::Green;
-    expectPixels(image, "square", {{133, 157, green}, {147, 157, green}, {133, 170, green}, {147, 170, green},
-                                   {129, 163, black}, {151, 163, black}, {140, 152, black}, {140, 174, black}});
+    expectPixels(image, "square",
+                 {{133, 157, green},
+                  {147, 157, green},
+                  {133, 170, green},
+                  {147, 170, green},
+                  {129, 163, black},
+                  {151, 163, black},
+                  {140, 152, black},
+                  {140, 174, black}});
     // A decagon of radius 24 about (396, 172), half opaque blue on black.
     const sf::Color halfBlue(0, 0, 128);
-    expectPixels(image, "circle", {{396, 172, halfBlue}, {417, 172, halfBlue}, {375, 172, halfBlue},
-                                   {396, 151, halfBlue}, {396, 193, halfBlue}, {422, 172, black},
-                                   {370, 172, black}, {396, 146, black}, {396, 198, black}});
+    expectPixels(image, "circle",
+                 {{396, 172, halfBlue},
+                  {417, 172, halfBlue},
+                  {375, 172, halfBlue},
+                  {396, 151, halfBlue},
+                  {396, 193, halfBlue},
+                  {422, 172, black},
+                  {370, 172, black},
+                  {396, 146, black},
+                  {396, 198, black}});
     // A triangle of radius 12 about (640, 160), point up, base at y 166; a
     // CUSTOM colour that was never given components is white.
     const sf::Color white = sf::Color::White;
-    expectPixels(image, "triangle", {{640, 160, white}, {640, 151, white}, {648, 164, white}, {632, 164, white},
-                                     {640, 146, black}, {640, 168, black}, {633, 152, black}, {647, 152, black}});
+    expectPixels(image, "triangle",
+                 {{640, 160, white},
+                  {640, 151, white},
+                  {648, 164, white},
+                  {632, 164, white},
+                  {640, 146, black},
+                  {640, 168, black},
+                  {633, 152, black},
+                  {647, 152, black}});
 }
 
 TEST_F(ShapeWindowTest, AnObjectDrawsItsShapeOverItsSpriteAndNoneWithoutOne) {

@@ -3,12 +3,12 @@
 // file, which the tests read back once every audio object is gone (the
 // device, and so the file, is closed with the last of them). Each test runs in
 // its own process, so each chooses the driver before its first audio object.
+#include "engine/presentation/Sound.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/Music.h"
 #include "engine/presentation/ResourceManager.h"
-#include "engine/presentation/Sound.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +172,8 @@ TEST(MusicTest, LoopsUntilStopped) {
     // The 0.25 second track, heard for most of a second.
     EXPECT_GT(heard.loudSeconds(), 0.7);
     EXPECT_TRUE(heard.endsInSilence(0.3));
-    EXPECT_TRUE(kstest::logHasInOrder(env.readLog(), {"Music::play(): Playing music.", "Music::stop(): Stopping music."}));
+    EXPECT_TRUE(
+        kstest::logHasInOrder(env.readLog(), {"Music::play(): Playing music.", "Music::stop(): Stopping music."}));
 }
 
 TEST(MusicTest, PlaysOnceWhenNotLooping) {

@@ -3,7 +3,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/presentation/ResourceManager.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ const std::vector<std::string> THREE_ABSENT_KEYS = {
 
 SpriteFileCase loaded(std::string file, std::vector<std::string> messages, int frames, ks::Color color,
                       char transparency, int slowdown, std::string first_frame, int warnings = -1) {
-    return {std::move(file), std::move(messages), true, frames, color, transparency, slowdown,
-            std::move(first_frame), warnings};
+    return {std::move(file), std::move(messages),    true,    frames, color, transparency,
+            slowdown,        std::move(first_frame), warnings};
 }
 
 SpriteFileCase refused(std::string file, std::vector<std::string> messages) {

@@ -6,7 +6,7 @@
 #include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/ResourceManager.h"
 
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"
 
@@ -58,8 +58,8 @@ TEST_F(SpriteWindowTest, FrameIsCentredOnItsPosition) {
     start(30);
     const ks::Frame frame(3, 2, "abcdef");
     EXPECT_EQ(frame.draw(Vector(10, 5), ks::WHITE, 0), 0);
-    EXPECT_EQ(cellsDrawn(env.readLog()), (std::vector<std::string>{"9.00,4.50", "10.00,4.50", "11.00,4.50",
-                                                                   "9.00,5.50", "10.00,5.50", "11.00,5.50"}));
+    EXPECT_EQ(cellsDrawn(env.readLog()), (std::vector<std::string>{"9.00,4.50", "10.00,4.50", "11.00,4.50", "9.00,5.50",
+                                                                   "10.00,5.50", "11.00,5.50"}));
 }
 
 TEST_F(SpriteWindowTest, FrameDrawsOnlyTheCharactersItHoldsAndSkipsTheTransparentOne) {
@@ -68,9 +68,8 @@ TEST_F(SpriteWindowTest, FrameDrawsOnlyTheCharactersItHoldsAndSkipsTheTransparen
     EXPECT_EQ(ks::Frame(3, 2, "abcd").draw(Vector(10, 5), ks::WHITE, 0), 0);
     EXPECT_EQ(ks::Frame(1, 1, "xyz").draw(Vector(20, 5), ks::WHITE, 0), 0);
     EXPECT_EQ(ks::Frame(4, 1, "a.b.").draw(Vector(30.5f, 5), ks::WHITE, '.'), 0);
-    EXPECT_EQ(cellsDrawn(env.readLog()), (std::vector<std::string>{"9.00,4.50", "10.00,4.50", "11.00,4.50",
-                                                                   "9.00,5.50", "20.00,5.00", "29.00,5.00",
-                                                                   "31.00,5.00"}));
+    EXPECT_EQ(cellsDrawn(env.readLog()), (std::vector<std::string>{"9.00,4.50", "10.00,4.50", "11.00,4.50", "9.00,5.50",
+                                                                   "20.00,5.00", "29.00,5.00", "31.00,5.00"}));
 }
 
 // The cell rectangle of the character at a world cell (view corner at the
@@ -127,8 +126,8 @@ TEST_F(SpriteWindowTest, AnimationShowsSuccessiveFramesAndLeavesTransparentCells
                     EXPECT_EQ(yellow, 0) << "step " << step << " cell " << column << "," << row;
                     EXPECT_GT(cyan, 0) << "step " << step << " cell " << column << "," << row;
                 } else {
-                    EXPECT_GT(yellow, cell.width * cell.height / 2) << "step " << step << " cell " << column << ","
-                                                                    << row;
+                    EXPECT_GT(yellow, cell.width * cell.height / 2)
+                        << "step " << step << " cell " << column << "," << row;
                 }
             }
         }

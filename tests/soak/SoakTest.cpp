@@ -6,7 +6,7 @@
 // of the run rises more than 5 % above the memory in the middle tenth (the
 // highest sample of each, since the allocators' caches make single samples
 // wander): a game left running must not grow.
-#include "engine/core/EventKeyboard.h"
+#include "engine/io/EventKeyboard.h"
 #include "game/GameObjectTypes.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestEnvironment.h"
@@ -127,10 +127,11 @@ TEST(SoakTest, HundredThousandStepsOfRandomPlayStayWithinTheirMemory) {
         if (step % (10 * SAMPLE_EVERY) == 0)
             std::printf("%8d %8d %8d %10ld\n", step, objects, games_started, kilobytes);
     }
-    std::printf("Peak objects: %d; games started %d, ended %d (%d quit with Q, the rest lost); the boss came %d times\n",
-                peak_objects, games_started, games_ended, bot.quitTaps(), boss_fights);
-    std::printf("Resident memory: at most %ld KiB in the middle tenth, at most %ld KiB in the last tenth\n", middle_kilobytes,
-                last_tenth_peak_kilobytes);
+    std::printf(
+        "Peak objects: %d; games started %d, ended %d (%d quit with Q, the rest lost); the boss came %d times\n",
+        peak_objects, games_started, games_ended, bot.quitTaps(), boss_fights);
+    std::printf("Resident memory: at most %ld KiB in the middle tenth, at most %ld KiB in the last tenth\n",
+                middle_kilobytes, last_tenth_peak_kilobytes);
 
     EXPECT_GE(games_started, 10) << "the bot did not get many games going";
     EXPECT_GT(games_ended - bot.quitTaps(), 0) << "no game was lost";

@@ -1,7 +1,7 @@
 #include "tests/support/GameDriver.h"
 
-#include "engine/core/GameManager.h"
-#include "engine/core/GameSetUp.h"
+#include "engine/app/GameManager.h"
+#include "engine/app/GameSetUp.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/InputManager.h"
 
@@ -26,8 +26,7 @@ std::vector<ks::Key> heldKeyOrder() {
 
 } // namespace
 
-GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder,
-                       Display display)
+GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder, Display display)
     : m_previous_folder(std::filesystem::current_path()) {
     const std::string headless = display == Display::Headless ? "true" : "false";
     environment.writeConfig("headless:" + headless + ",\nrandom_seed:1,\nframe_time:0,\n");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/EventKeyboard.h"
-#include "engine/core/ObjectList.h"
-#include "engine/core/ObjectListIterator.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/world/ObjectList.h"
+#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
 

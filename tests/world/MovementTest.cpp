@@ -1,5 +1,5 @@
-#include "engine/core/EventCollision.h"
 #include "engine/world/Collision.h"
+#include "engine/world/EventCollision.h"
 #include "tests/world/WorldTest.h"
 
 #include <string>
@@ -7,10 +7,10 @@
 
 namespace {
 
-using kstest::Recorder;
 using ks::Box;
 using ks::Object;
 using ks::Vector;
+using kstest::Recorder;
 using Journal = std::vector<std::string>;
 
 class MovementTest : public kstest::WorldTest {
@@ -42,18 +42,17 @@ TEST_P(SolidnessPairingTest, TheRulesDecideWhoIsToldAndWhetherTheMoveHappens) {
     EXPECT_EQ(p_mover->getPosition(), pairing.result == 0 ? Vector(2, 1) : Vector(1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllPairings, SolidnessPairingTest,
-    ::testing::Values(Pairing{"HardIntoHard", ks::HARD, false, ks::HARD, BOTH_TOLD, -1},
-                      Pairing{"HardIntoSoft", ks::HARD, false, ks::SOFT, BOTH_TOLD, 0},
-                      Pairing{"NoSoftHardIntoSoft", ks::HARD, true, ks::SOFT, BOTH_TOLD, -1},
-                      Pairing{"SoftIntoHard", ks::SOFT, false, ks::HARD, BOTH_TOLD, 0},
-                      Pairing{"SoftIntoSoft", ks::SOFT, false, ks::SOFT, BOTH_TOLD, 0},
-                      Pairing{"NoSoftSoftIntoSoft", ks::SOFT, true, ks::SOFT, BOTH_TOLD, -1},
-                      Pairing{"NoSoftSoftIntoHard", ks::SOFT, true, ks::HARD, BOTH_TOLD, 0},
-                      Pairing{"SpectralIntoHard", ks::SPECTRAL, false, ks::HARD, {}, 0},
-                      Pairing{"HardIntoSpectral", ks::HARD, false, ks::SPECTRAL, {}, 0}),
-    [](const ::testing::TestParamInfo<Pairing>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllPairings, SolidnessPairingTest,
+                         ::testing::Values(Pairing{"HardIntoHard", ks::HARD, false, ks::HARD, BOTH_TOLD, -1},
+                                           Pairing{"HardIntoSoft", ks::HARD, false, ks::SOFT, BOTH_TOLD, 0},
+                                           Pairing{"NoSoftHardIntoSoft", ks::HARD, true, ks::SOFT, BOTH_TOLD, -1},
+                                           Pairing{"SoftIntoHard", ks::SOFT, false, ks::HARD, BOTH_TOLD, 0},
+                                           Pairing{"SoftIntoSoft", ks::SOFT, false, ks::SOFT, BOTH_TOLD, 0},
+                                           Pairing{"NoSoftSoftIntoSoft", ks::SOFT, true, ks::SOFT, BOTH_TOLD, -1},
+                                           Pairing{"NoSoftSoftIntoHard", ks::SOFT, true, ks::HARD, BOTH_TOLD, 0},
+                                           Pairing{"SpectralIntoHard", ks::SPECTRAL, false, ks::HARD, {}, 0},
+                                           Pairing{"HardIntoSpectral", ks::HARD, false, ks::SPECTRAL, {}, 0}),
+                         [](const ::testing::TestParamInfo<Pairing>& info) { return info.param.name; });
 
 // Notes the collision events it receives and may turn spectral on the first.
 class Target : public Object {
@@ -256,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(EightSides, NormalTest,
                                            Approach{"AboveLeft", Vector(8.5f, 8.5f), Vector(1, 1), Vector(-1, -1)},
                                            Approach{"AboveRight", Vector(11.5f, 8.5f), Vector(-1, 1), Vector(1, -1)},
                                            Approach{"BelowLeft", Vector(8.5f, 11.5f), Vector(1, -1), Vector(-1, 1)},
-                                           Approach{"BelowRight", Vector(11.5f, 11.5f), Vector(-1, -1),
-                                                    Vector(1, 1)}),
+                                           Approach{"BelowRight", Vector(11.5f, 11.5f), Vector(-1, -1), Vector(1, 1)}),
                          [](const ::testing::TestParamInfo<Approach>& info) { return info.param.name; });
 
 TEST_F(MovementTest, NoTouchingSideGivesAZeroNormal) {

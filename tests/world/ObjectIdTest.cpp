@@ -1,6 +1,6 @@
 // Ids read from elsewhere (a fuzzed attribute text found this) must not push
 // the id counter past the largest int.
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/world/WorldTest.h"
 
 #include <climits>

@@ -1,10 +1,10 @@
 // Objects as attribute text and back: what serialize writes for each
 // attribute list, what deserialize takes from a text, a full round trip, and
 // texts from elsewhere that must neither crash nor hang.
-#include "engine/core/EventKeyboard.h"
 #include "engine/core/EventStep.h"
+#include "engine/io/EventKeyboard.h"
 #include "engine/presentation/ResourceManager.h"
-#include "tests/presentation/LogMessages.h"
+#include "tests/support/LogMessages.h"
 #include "tests/world/WorldTest.h"
 
 #include <climits>
@@ -241,9 +241,8 @@ TEST_F(ObjectSerializationTest, APathReadsUpToItsFirstMalformedNode) {
         EXPECT_EQ(p_o->getPath().getPoints(), c.points) << c.path;
         EXPECT_EQ(p_o->getPath().getIndex(), 0);
         if (!c.malformed.empty()) {
-            EXPECT_TRUE(kstest::logHasInOrder(env.readLog(), {"Object::deserialize(): malformed node " +
-                                                                  c.malformed + ".",
-                                                              "\tNot added."}))
+            EXPECT_TRUE(kstest::logHasInOrder(
+                env.readLog(), {"Object::deserialize(): malformed node " + c.malformed + ".", "\tNot added."}))
                 << c.path;
         }
     }

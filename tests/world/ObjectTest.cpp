@@ -1,8 +1,8 @@
-#include "engine/core/EventPath.h"
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/io/InputManager.h"
 #include "engine/io/NetworkManager.h"
+#include "engine/world/EventPath.h"
 #include "tests/world/WorldTest.h"
 
 #include <string>
@@ -10,9 +10,9 @@
 
 namespace {
 
-using kstest::contents;
 using ks::Object;
 using ks::Vector;
+using kstest::contents;
 
 class ObjectTest : public kstest::WorldTest {};
 
@@ -142,13 +142,13 @@ TEST_F(ObjectTest, NoAccelerationLeavesAnUnnormalisedDirectionAlone) {
 // Each event type is registered with the manager that produces it.
 struct Routing {
     const char* event_type;
-    ks::Manager& (*manager)();
+    ks::EventManager& (*manager)();
 };
 
-ks::Manager& gameManager() { return ks::GameManager::getInstance(); }
-ks::Manager& inputManager() { return ks::InputManager::getInstance(); }
-ks::Manager& networkManager() { return ks::NetworkManager::getInstance(); }
-ks::Manager& worldManager() { return ks::WorldManager::getInstance(); }
+ks::EventManager& gameManager() { return ks::GameManager::getInstance(); }
+ks::EventManager& inputManager() { return ks::InputManager::getInstance(); }
+ks::EventManager& networkManager() { return ks::NetworkManager::getInstance(); }
+ks::EventManager& worldManager() { return ks::WorldManager::getInstance(); }
 
 const Routing ROUTES[] = {
     {"ks-step", gameManager},

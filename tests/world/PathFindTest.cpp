@@ -7,10 +7,10 @@
 
 namespace {
 
+using ks::Vector;
 using kstest::PathOutcome;
 using kstest::Seeker;
 using kstest::wallAt;
-using ks::Vector;
 using Points = std::vector<Vector>;
 
 class PathFindTest : public kstest::PathTest {};

@@ -1,6 +1,7 @@
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "engine/core/Utility.h"
+#include "engine/world/WorldBox.h"
 #include "tests/world/PathTest.h"
 
 #include <string>
@@ -12,13 +13,7 @@ using ks::Vector;
 
 // A walled maze whose one way winds from S to G.
 const std::vector<std::string> MAZE = {
-    "##########",
-    "#S.......#",
-    "########.#",
-    "#........#",
-    "#.########",
-    "#.......G#",
-    "##########",
+    "##########", "#S.......#", "########.#", "#........#", "#.########", "#.......G#", "##########",
 };
 // Where the maze's top-left corner lies in the world.
 const Vector MAZE_CORNER(3, 2);

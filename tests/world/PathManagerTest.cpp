@@ -1,4 +1,4 @@
-#include "engine/core/GameManager.h"
+#include "engine/app/GameManager.h"
 #include "tests/world/PathTest.h"
 
 #include <chrono>
@@ -6,8 +6,8 @@
 
 namespace {
 
-using kstest::Seeker;
 using ks::Vector;
+using kstest::Seeker;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 class PathManagerTest : public kstest::PathTest {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EventPath.h"
+#include "engine/world/EventPath.h"
 #include "engine/world/PathFind.h"
 #include "engine/world/PathManager.h"
 #include "tests/world/WorldTest.h"

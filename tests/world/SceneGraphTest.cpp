@@ -1,5 +1,5 @@
-#include "engine/core/GameManager.h"
 #include "engine/world/SceneGraph.h"
+#include "engine/app/GameManager.h"
 #include "tests/world/WorldTest.h"
 
 #include <cstdio>
@@ -7,8 +7,8 @@
 
 namespace {
 
-using kstest::contents;
 using ks::Object;
+using kstest::contents;
 
 class SceneGraphTest : public kstest::WorldTest {
 protected:
@@ -130,8 +130,8 @@ TEST_F(SceneGraphTest, RemovingAnObjectThatIsInNoListFails) {
     std::snprintf(address, sizeof address, "%p", static_cast<void*>(&outsider));
 
     EXPECT_EQ(graph.removeObject(&outsider), -1);
-    EXPECT_EQ(countInLog(std::string("SceneGraph::removeObject(): Error removing Object (id 1)! Pointer is ") + address +
-                         "."),
+    EXPECT_EQ(countInLog(std::string("SceneGraph::removeObject(): Error removing Object (id 1)! Pointer is ") +
+                         address + "."),
               1);
 }
 

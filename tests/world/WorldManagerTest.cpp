@@ -1,5 +1,5 @@
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/GameManager.h"
 #include "tests/world/WorldTest.h"
 
 #include <functional>
@@ -8,10 +8,10 @@
 
 namespace {
 
-using kstest::contents;
 using ks::Box;
 using ks::Object;
 using ks::Vector;
+using kstest::contents;
 
 class WorldManagerTest : public kstest::WorldTest {
 protected:
@@ -234,10 +234,10 @@ struct ViewCase {
 
 TEST_F(WorldManagerTest, TheViewIsCentredWithinTheBoundary) {
     const ViewCase cases[] = {
-        {80, Vector(0, 0), Vector(0, 0)},      {80, Vector(40, 12), Vector(0, 0)},
-        {80, Vector(79, 23), Vector(0, 0)},    {80, Vector(200, -50), Vector(0, 0)},
+        {80, Vector(0, 0), Vector(0, 0)},       {80, Vector(40, 12), Vector(0, 0)},
+        {80, Vector(79, 23), Vector(0, 0)},     {80, Vector(200, -50), Vector(0, 0)},
         {200, Vector(190, 12), Vector(120, 0)}, {200, Vector(100, 12), Vector(60, 0)},
-        {200, Vector(10, 12), Vector(0, 0)},   {60, Vector(30, 12), Vector(0, 0)},
+        {200, Vector(10, 12), Vector(0, 0)},    {60, Vector(30, 12), Vector(0, 0)},
     };
     for (const ViewCase& c : cases) {
         SCOPED_TRACE(c.boundary_width);

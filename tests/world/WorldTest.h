@@ -2,9 +2,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/LogManager.h"
-#include "engine/core/ObjectList.h"
-#include "engine/core/ObjectListIterator.h"
 #include "engine/world/Object.h"
+#include "engine/world/ObjectList.h"
+#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
 

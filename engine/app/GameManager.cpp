@@ -1,0 +1,220 @@
+#include "engine/app/GameManager.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/EventStep.h"
+#include "engine/core/LogManager.h"
+#include "engine/core/PlatformTime.h"
+#include "engine/core/Random.h"
+#include "engine/io/InputManager.h"
+#include "engine/io/NetworkManager.h"
+#include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/ResourceManager.h"
+#include "engine/world/PathManager.h"
+#include "engine/world/WorldManager.h"
+
+#include <cstdint>
+
+namespace ks {
+
+namespace {
+
+const float ENGINE_VERSION = 4.16f;
+// The share of the frame time that may go to reading network data.
+const float NETWORK_BUDGET_FACTOR = 0.2f;
+const int TIMER_RESOLUTION = 1;
+// The middle third of the view, per axis, in which a followed object moves
+// without moving the view.
+const Vector VIEW_SLACK(0.33333334f, 0.33333334f);
+const char* const BANNER_RULE = "****************************************************";
+
+LogManager& log() { return LogManager::getInstance(); }
+
+// Seeds the engine's random generator with the configured seed, or with the
+// calendar time when that is 0. A seed of -1 keeps the default sequence.
+void seedRandomGenerator(int configured_seed) {
+    int seed = configured_seed;
+    if (seed == 0)
+        seed = static_cast<int>(static_cast<std::uint32_t>(platform::calendarSeconds()));
+    if (seed == -1)
+        return;
+    log().writeLog(10, "GameManager()::startUp(): srand() seed with %d", seed);
+    seedRandom(static_cast<unsigned int>(seed));
+}
+
+// Accepts a new connection when serving, then lets every connection report a
+// waiting message, round after round while any had one, for at most a fifth
+// of the frame. What is still waiting then is left for the next step.
+void pollNetwork(const FramePacer& pacer, int frame_time) {
+    NetworkManager& network = NetworkManager::getInstance();
+    if (network.isServer())
+        network.accept();
+    // In 64 bits: a fifth of any int frame time in microseconds fits there,
+    // while it overflows an int beyond some three hours.
+    const auto budget = static_cast<std::int64_t>(static_cast<double>(frame_time) * NETWORK_BUDGET_FACTOR * 1000.0);
+    const std::int64_t deadline = budget + pacer.elapsed();
+    while (network.getNumConnections() > 0) {
+        bool had_message = false;
+        // A connection may close while it reports, so the count is read anew.
+        for (int sock_index = 0; sock_index < network.getNumConnections(); ++sock_index)
+            had_message |= network.genDataEvents(sock_index) > 0;
+        if (!had_message)
+            return;
+        if (pacer.elapsed() >= deadline) {
+            log().writeLog("GameManager::run(): Warning! Residual network data.");
+            return;
+        }
+    }
+}
+
+EventManager& gameManager() { return GameManager::getInstance(); }
+EventManager& inputManager() { return InputManager::getInstance(); }
+EventManager& networkManager() { return NetworkManager::getInstance(); }
+
+// The loop knows every manager, so it tells the world which manager above it
+// produces which event type, before any object can register. The managers
+// themselves are made only when an object first registers with them.
+bool claimEventTypes() {
+    EventManager::claimEventType(STEP_EVENT, gameManager);
+    for (const std::string& type : {KEYBOARD_EVENT, MOUSE_EVENT})
+        EventManager::claimEventType(type, inputManager);
+    for (const std::string& type : {NETWORK_EVENT, KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT})
+        EventManager::claimEventType(type, networkManager);
+    return true;
+}
+
+const bool EVENT_TYPES_CLAIMED = claimEventTypes();
+
+} // namespace
+
+GameManager::GameManager() : m_frame_time(Config::getInstance().getFrameTime()) { setType("GameManager"); }
+
+GameManager& GameManager::getInstance() {
+    static GameManager game_manager;
+    return game_manager;
+}
+
+bool GameManager::startManager(Manager& manager, const char* started_text, const char* error_text) {
+    if (manager.startUp() != 0) {
+        log().writeLog("%s", error_text);
+        return false;
+    }
+    log().writeLog(1, "%s", started_text);
+    return true;
+}
+
+void GameManager::stopManager(Manager& manager, const char* stopped_text) {
+    manager.shutDown();
+    log().writeLog(1, "%s", stopped_text);
+}
+
+bool GameManager::isValid(const std::string& event_type) const { return event_type == STEP_EVENT; }
+
+int GameManager::startUp() {
+    if (isStarted()) {
+        log().writeLog("GameManager::startup(): Already started.");
+        return 0;
+    }
+    Config& config = Config::getInstance();
+    config.loadConfig("");
+
+    if (log().startUp() != 0) {
+        log().writeLog("Error starting log manager!");
+        return -1;
+    }
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog("** Kestrune version %.2f **", ENGINE_VERSION);
+    log().writeLog("** Game engine started **");
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog(1, "Log Manager started.");
+    config.writeConfigToLog();
+
+    m_frame_time = config.getFrameTime();
+    log().writeLog(5, "GameManager::startUp(): frame time is %d", m_frame_time);
+
+    // The other managers, each after the ones it relies on, one call each:
+    //     if (!startManager(manager, "... started.", "Error starting ...!")) return -1;
+    if (!startManager(DisplayManager::getInstance(), "Display manager started.", "Error starting display manager!"))
+        return -1;
+    if (!startManager(InputManager::getInstance(), "Input manager started.", "Error starting input manager!"))
+        return -1;
+    if (config.getNetworking() &&
+        !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
+        return -1;
+    if (!startManager(ResourceManager::getInstance(), "Resource manager started.", "Error starting resource manager!"))
+        return -1;
+    if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!"))
+        return -1;
+    if (!startManager(PathManager::getInstance(), "Path manager started.", "Error starting path manager!"))
+        return -1;
+
+    WorldManager& world = WorldManager::getInstance();
+    // The world and the view start out as the window's character grid.
+    const DisplayManager& display = DisplayManager::getInstance();
+    const Box grid(Vector(), static_cast<float>(display.getHorizontalChars()),
+                   static_cast<float>(display.getVerticalChars()));
+    world.setBoundary(grid);
+    world.setView(grid);
+    world.setViewSlack(VIEW_SLACK);
+
+    seedRandomGenerator(config.getRandomSeed());
+    if (!platform::requestTimerResolution(TIMER_RESOLUTION))
+        log().writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+
+    setGameOver(false);
+    Manager::startUp();
+    log().writeLog(5, "GameManager::startUp(): successfully started.");
+    return 0;
+}
+
+void GameManager::run() {
+    m_pacer.reset();
+    log().writeLog(1, "GameManager::run(): starting game loop");
+    LoopState& loop = LoopState::getInstance();
+    loop.setGameOver(false);
+    loop.setStepCount(0);
+    while (!loop.getGameOver()) {
+        m_pacer.beginStep();
+        step();
+        m_pacer.finishStep(m_frame_time, loop.getStepCount());
+        loop.setStepCount(loop.getStepCount() + 1);
+    }
+    log().writeLog(1, "GameManager::run(): end of game loop");
+}
+
+void GameManager::step() {
+    const EventStep step_event(getStepCount());
+    onEvent(&step_event);
+    // Then each manager's share of the step, in order: frame presentation,
+    // input, network, world update, world drawing, and path finding in what
+    // is left of the frame.
+    DisplayManager::getInstance().presentFrame();
+    InputManager::getInstance().getInput();
+    if (Config::getInstance().getNetworking())
+        pollNetwork(m_pacer, m_frame_time);
+    WorldManager::getInstance().update();
+    WorldManager::getInstance().draw();
+    PathManager::getInstance().cycle(m_pacer.pathBudget(m_frame_time));
+}
+
+void GameManager::shutDown() {
+    setGameOver(true);
+    if (!platform::releaseTimerResolution(TIMER_RESOLUTION))
+        log().writeLog(1, "GameManager()::shutDown(): Warning! timeEndPeriod() cannot accept 1 msec.");
+
+    // The other managers, in the reverse order of startUp, one call each:
+    //     stopManager(manager, "... stopped");
+    stopManager(PathManager::getInstance(), "Path manager stopped");
+    stopManager(WorldManager::getInstance(), "World manager stopped");
+    stopManager(ResourceManager::getInstance(), "Resource manager stopped");
+    if (Config::getInstance().getNetworking())
+        stopManager(NetworkManager::getInstance(), "Network manager stopped");
+    stopManager(InputManager::getInstance(), "Input manager stopped");
+    stopManager(DisplayManager::getInstance(), "Display manager stopped");
+
+    log().writeLog("%s", BANNER_RULE);
+    log().writeLog("** Game engine stopped **");
+    log().shutDown();
+    Manager::shutDown();
+}
+
+} // namespace ks

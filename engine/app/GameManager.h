@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/app/FramePacer.h"
+#include "engine/core/LoopState.h"
+#include "engine/world/EventManager.h"
+
+namespace ks {
+
+// The engine's conductor: starts the other managers in order, runs the
+// fixed-rate game loop until game over, and stops the managers again in the
+// reverse order. Objects register with it for the step event.
+class GameManager : public EventManager {
+public:
+    static GameManager& getInstance();
+
+    // Reads the configuration and starts every manager; 0 on success or when
+    // already started, -1 when a manager failed to start (those already
+    // started keep running until shutDown).
+    int startUp() override;
+    // Stops every manager, the log last. Safe after a failed startUp.
+    void shutDown() override;
+
+    // Runs steps until game over is set, each at least one frame time long.
+    void run();
+    // One step's work without the pacing: the step event, then each
+    // manager's share of the step.
+    void step();
+
+    // Only the step event comes from the game manager.
+    bool isValid(const std::string& event_type) const override;
+
+    // The flag lives in the loop state, where the window's close request and
+    // the world's tear-down reach it too.
+    void setGameOver(bool game_over = true) { LoopState::getInstance().setGameOver(game_over); }
+    bool getGameOver() const { return LoopState::getInstance().getGameOver(); }
+    // Milliseconds per step.
+    int getFrameTime() const { return m_frame_time; }
+    int getStepCount() const { return LoopState::getInstance().getStepCount(); }
+
+    // The loop reads its time and sleeps through this timer; null restores
+    // the system's. Tests hand in a scripted one.
+    void setLoopTimer(LoopTimer* p_timer) { m_pacer.setTimer(p_timer); }
+
+private:
+    GameManager();
+
+    // Starts one manager and logs the outcome; false when it failed.
+    static bool startManager(Manager& manager, const char* started_text, const char* error_text);
+    // Stops one manager and logs it.
+    static void stopManager(Manager& manager, const char* stopped_text);
+
+    int m_frame_time;
+    FramePacer m_pacer;
+};
+
+} // namespace ks

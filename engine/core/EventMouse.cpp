@@ -1,7 +1,0 @@
-#include "engine/core/EventMouse.h"
-
-namespace ks {
-
-EventMouse::EventMouse() { setType(MOUSE_EVENT); }
-
-} // namespace ks

@@ -1,7 +1,0 @@
-#include "engine/core/EventOut.h"
-
-namespace ks {
-
-EventOut::EventOut() { setType(OUT_EVENT); }
-
-} // namespace ks

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace ks {
+
+// What the engine's lower layers know of the game loop: the number of the
+// step under way, which every log line carries, and whether the game is over,
+// which a close request from the window sets and which the world reads while
+// it is torn down. The game manager runs the loop and keeps this up to date;
+// it lives here so that no layer has to reach up to the loop for it.
+class LoopState {
+public:
+    static LoopState& getInstance();
+
+    LoopState(const LoopState&) = delete;
+    LoopState& operator=(const LoopState&) = delete;
+
+    void setGameOver(bool game_over) { m_game_over = game_over; }
+    bool getGameOver() const { return m_game_over; }
+    void setStepCount(int step_count) { m_step_count = step_count; }
+    int getStepCount() const { return m_step_count; }
+
+private:
+    LoopState() = default;
+
+    bool m_game_over = false;
+    int m_step_count = 0;
+};
+
+} // namespace ks

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector.h"
+
+namespace ks {
+
+enum MouseAction : int {
+    UNDEFINED_MOUSE_ACTION = -1,
+    CLICKED = 0, // a button went down
+    PRESSED,     // a button is held; sent every step while it is
+    MOVED,       // the pointer moved
+};
+
+// Scoped, because LEFT and RIGHT are too general for the engine's namespace:
+// ks::MouseButton::LEFT.
+enum class MouseButton : int {
+    UNDEFINED_MOUSE_BUTTON = -1,
+    LEFT = 0,
+    RIGHT,
+    MIDDLE,
+};
+
+// Sent by the input manager. The position is in spaces counted from the
+// window's top-left corner; the view's place in the world is not added.
+class EventMouse : public Event {
+public:
+    EventMouse();
+
+    MouseAction getMouseAction() const { return m_mouse_action; }
+    void setMouseAction(MouseAction action) { m_mouse_action = action; }
+    MouseButton getMouseButton() const { return m_mouse_button; }
+    void setMouseButton(MouseButton button) { m_mouse_button = button; }
+    Vector getMousePosition() const { return m_mouse_position; }
+    void setMousePosition(Vector position) { m_mouse_position = position; }
+
+private:
+    MouseAction m_mouse_action = UNDEFINED_MOUSE_ACTION;
+    MouseButton m_mouse_button = MouseButton::UNDEFINED_MOUSE_BUTTON;
+    Vector m_mouse_position;
+};
+
+} // namespace ks

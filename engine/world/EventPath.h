@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/world/Path.h"
+
+namespace ks {
+
+// Sent by the path manager to the object whose path search ended: the
+// search's result code and, when one was found, the path.
+class EventPath : public Event {
+public:
+    EventPath();
+
+    int getStatus() const { return m_status; }
+    void setStatus(int status) { m_status = status; }
+    Path getPath() const { return m_path; }
+    void setPath(const Path& path) { m_path = path; }
+
+private:
+    int m_status = 0;
+    Path m_path;
+};
+
+} // namespace ks

@@ -1,0 +1,94 @@
+// The sprite checker as an artist runs it: files on the command line, the
+// reader's messages and a verdict per file on standard output, and an exit
+// status that tells whether every file is a valid sprite.
+#include "tests/support/LogMessages.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string output;
+};
+
+ToolRun runChecker(const std::vector<std::string>& arguments) {
+    const std::filesystem::path tool = kstest::binaryDir() / "ks-sprite-check";
+    std::string command = "'" + tool.string() + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    ToolRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.output.append(buffer, read);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string spriteFixture(const std::string& name) {
+    return (kstest::sourceDir() / "tests/presentation/fixtures/sprites" / (name + ".txt")).string();
+}
+
+TEST(SpriteCheckTool, PassesEverySpriteOfTheGame) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kstest::sourceDir() / "data/sprites"))
+        files.push_back(entry.path().string());
+    ASSERT_FALSE(files.empty());
+
+    const ToolRun run = runChecker(files);
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const std::string& file : files)
+        EXPECT_NE(run.output.find("OK   " + file + ": "), std::string::npos) << file << "\n" << run.output;
+}
+
+TEST(SpriteCheckTool, ReportsTheReadersMessagesAndFailsOnABadFile) {
+    const std::string bad = spriteFixture("blank-after-header");
+    const std::string good = spriteFixture("transparency");
+
+    const ToolRun run = runChecker({bad, good});
+
+    EXPECT_EQ(run.status, 1);
+    // The messages are log lines, with their time and step prefixes; each
+    // file's messages come before its verdict.
+    EXPECT_TRUE(kstest::logHasInOrder(run.output, {"RM::loadSprite(): Opened file '" + bad + "'.",
+                                                   "readData(): Error line 6! Expected '<BODY>', have ''.",
+                                                   "RM::loadSprite(): Opened file '" + good + "'.",
+                                                   "RM::loadSprite(): Warning! No 'color' in header."}));
+    const std::size_t bad_verdict = run.output.find("FAIL " + bad + "\n");
+    const std::size_t good_verdict = run.output.find("OK   " + good + ": 1 frame(s) of 2 x 1\n");
+    ASSERT_NE(bad_verdict, std::string::npos) << run.output;
+    ASSERT_NE(good_verdict, std::string::npos) << run.output;
+    EXPECT_LT(run.output.find("Error line 6"), bad_verdict);
+    EXPECT_LT(bad_verdict, run.output.find("Opened file '" + good));
+}
+
+TEST(SpriteCheckTool, ShowsTheFramesWhenAsked) {
+    const ToolRun run = runChecker({"-v", spriteFixture("colon-separator")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("Frame 1:\n\ta\nFrame 2:\n\tb\nFrame 3:\n\tc\nFrame 4:\n\td\n"), std::string::npos)
+        << run.output;
+}
+
+TEST(SpriteCheckTool, MissingFileFailsAndNoFileIsAUsageError) {
+    const std::string missing = spriteFixture("no-such-sprite");
+    const ToolRun run = runChecker({missing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(kstest::logHasInOrder(run.output, {"RM::loadSprite(): Error! Cannot open file '" + missing + "'."}));
+
+    EXPECT_EQ(runChecker({}).status, 2);
+}
+
+} // namespace
