@@ -1,14 +1,21 @@
 #include "game/Boss.h"
 
 #include "engine/core/EventStep.h"
+#include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
+#include "engine/world/EventView.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/Bullet.h"
 #include "game/Drift.h"
+#include "game/Explosion.h"
 #include "game/FirePatterns.h"
 #include "game/GameObjectTypes.h"
+#include "game/PlaySound.h"
 #include "game/RandomFraction.h"
+
+#include <algorithm>
+#include <array>
 
 Boss::Boss() {
     setSprite("boss");
@@ -18,6 +25,24 @@ Boss::Boss() {
     const int height = static_cast<int>(boundary.getVertical());
     setPosition(ks::Vector(static_cast<float>(width / 2), static_cast<float>(height / 4)));
     registerInterest(ks::STEP_EVENT);
+}
+
+void Boss::takeShot() {
+    // Where the nine explosions of the fall go, around the boss's position.
+    static constexpr std::array<std::array<float, 2>, 9> FALL_EXPLOSIONS = {
+        {{0, 0}, {0, -2}, {3, -3}, {5, 0}, {3, 3}, {0, 2}, {-3, 3}, {-5, 0}, {-3, -3}}};
+
+    ks::WorldManager& world = ks::WorldManager::getInstance();
+    setHealth(std::max(0, getHealth() - Bullet::BOSS_DAMAGE));
+    const ks::EventView view(BOSS_LABEL, getHealth(), false);
+    world.onEvent(&view);
+    if (getHealth() > 0)
+        return;
+    ks::LogManager::getInstance().writeLog("Boss health depleted!");
+    world.markForDelete(this);
+    playSound("bossdown");
+    for (const auto& offset : FALL_EXPLOSIONS)
+        Explosion::at(getPosition() + ks::Vector(offset[0], offset[1]));
 }
 
 int Boss::eventHandler(const ks::Event* p_event) {

@@ -2,6 +2,7 @@
 
 #include "engine/world/Object.h"
 #include "game/Drift.h"
+#include "game/ShotTarget.h"
 
 #include <string>
 
@@ -10,12 +11,15 @@ inline const std::string BOSS_LABEL = "Boss:";
 
 // The one large foe. It wanders slowly, fires volleys of three aimed stars
 // and, every 176 steps, one to three expanding rings of bullets. Only the
-// player's shots wear its health down; the bullet rules remove it at 0.
-class Boss : public ks::Object {
+// player's shots wear its health down; at 0 it falls.
+class Boss : public ks::Object, public ShotTarget {
 public:
     Boss();
 
     int eventHandler(const ks::Event* p_event) override;
+    // A player's shot: health down by a shot's damage, shown on the boss's
+    // display; at 0 the boss falls in nine explosions.
+    void takeShot() override;
 
     int getHealth() const { return m_health; }
     void setHealth(int health) { m_health = health; }

@@ -1,22 +1,15 @@
 #include "game/Bullet.h"
 
-#include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
 #include "engine/world/EventCollision.h"
 #include "engine/world/EventOut.h"
-#include "engine/world/EventView.h"
 #include "engine/world/WorldBox.h"
 #include "engine/world/WorldManager.h"
 #include "game/AddPointsEvent.h"
-#include "game/Boss.h"
 #include "game/Explosion.h"
 #include "game/GameObjectTypes.h"
 #include "game/PlaySound.h"
-#include "game/Player.h"
-#include "game/PlayerHitbox.h"
-
-#include <algorithm>
-#include <array>
+#include "game/ShotTarget.h"
 
 namespace {
 
@@ -24,14 +17,8 @@ bool eitherIs(const ks::Object* p_a, const ks::Object* p_b, const char* type) {
     return p_a->getType() == type || p_b->getType() == type;
 }
 
-void explodeAt(ks::Vector position) {
-    Explosion* p_explosion = new Explosion;
-    p_explosion->setPosition(position);
-}
-
-// Where the boss's nine explosions go, around its position.
-constexpr std::array<std::array<float, 2>, 9> BOSS_EXPLOSIONS = {
-    {{0, 0}, {0, -2}, {3, -3}, {5, 0}, {3, 3}, {0, 2}, {-3, 3}, {-5, 0}, {-3, -3}}};
+// The object of the given type's class that also takes shots, if it is one.
+ShotTarget* asTarget(ks::Object* p_o) { return dynamic_cast<ShotTarget*>(p_o); }
 
 } // namespace
 
@@ -72,18 +59,16 @@ void Bullet::hit(const ks::EventCollision& collision) {
     if (eitherIs(p_a, p_b, BOSS_TYPE) && m_owner != ENEMY_TYPE)
         damageBoss(p_a, p_b);
     if (eitherIs(p_a, p_b, PLAYER_TYPE) && m_owner != PLAYER_TYPE && !m_grazed) {
-        auto* p_player = dynamic_cast<Player*>(p_a->getType() == PLAYER_TYPE ? p_a : p_b);
-        if (p_player) {
+        if (ShotTarget* p_ship = asTarget(p_a->getType() == PLAYER_TYPE ? p_a : p_b)) {
             m_grazed = true;
-            p_player->setScore(p_player->getScore() + GRAZE_POINTS);
+            p_ship->takeShot();
         }
     }
     if (eitherIs(p_a, p_b, PLAYER_HITBOX_TYPE) && m_owner != PLAYER_TYPE) {
         const bool a_is_hitbox = p_a->getType() == PLAYER_HITBOX_TYPE;
         ks::WorldManager::getInstance().markForDelete(a_is_hitbox ? p_b : p_a);
-        auto* p_hitbox = dynamic_cast<PlayerHitbox*>(a_is_hitbox ? p_a : p_b);
-        if (p_hitbox && p_hitbox->getPlayer())
-            p_hitbox->getPlayer()->hit(true);
+        if (ShotTarget* p_hitbox = asTarget(a_is_hitbox ? p_a : p_b))
+            p_hitbox->takeShot();
     }
 }
 
@@ -93,26 +78,14 @@ void Bullet::destroyEnemy(ks::Object* p_a, ks::Object* p_b) {
     world.markForDelete(p_b);
     const ks::Object* p_enemy = p_a->getType() == ENEMY_TYPE ? p_a : p_b;
     playSound("enemyhit");
-    explodeAt(p_enemy->getPosition());
+    Explosion::at(p_enemy->getPosition());
     const AddPointsEvent points(ENEMY_POINTS);
     world.onEvent(&points);
 }
 
 void Bullet::damageBoss(ks::Object* p_a, ks::Object* p_b) {
-    ks::WorldManager& world = ks::WorldManager::getInstance();
     const bool a_is_boss = p_a->getType() == BOSS_TYPE;
-    world.markForDelete(a_is_boss ? p_b : p_a);
-    auto* p_boss = dynamic_cast<Boss*>(a_is_boss ? p_a : p_b);
-    if (!p_boss)
-        return;
-    p_boss->setHealth(std::max(0, p_boss->getHealth() - BOSS_DAMAGE));
-    const ks::EventView view(BOSS_LABEL, p_boss->getHealth(), false);
-    world.onEvent(&view);
-    if (p_boss->getHealth() > 0)
-        return;
-    ks::LogManager::getInstance().writeLog("Boss health depleted!");
-    world.markForDelete(p_boss);
-    playSound("bossdown");
-    for (const auto& offset : BOSS_EXPLOSIONS)
-        explodeAt(p_boss->getPosition() + ks::Vector(offset[0], offset[1]));
+    ks::WorldManager::getInstance().markForDelete(a_is_boss ? p_b : p_a);
+    if (ShotTarget* p_boss = asTarget(a_is_boss ? p_a : p_b))
+        p_boss->takeShot();
 }

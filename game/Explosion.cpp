@@ -4,6 +4,12 @@
 #include "engine/presentation/Sprite.h"
 #include "engine/world/WorldManager.h"
 
+Explosion* Explosion::at(ks::Vector position) {
+    auto* p_explosion = new Explosion;
+    p_explosion->setPosition(position);
+    return p_explosion;
+}
+
 Explosion::Explosion() {
     if (setSprite("explosion") == 0)
         m_time_to_live = getAnimation().getSprite()->getFrameCount();

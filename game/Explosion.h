@@ -8,6 +8,8 @@
 class Explosion : public ks::Object {
 public:
     Explosion();
+    // A new explosion at the position.
+    static Explosion* at(ks::Vector position);
 
     int eventHandler(const ks::Event* p_event) override;
 

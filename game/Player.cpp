@@ -10,6 +10,7 @@
 #include "game/Explosion.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameOver.h"
+#include "game/Bullet.h"
 #include "game/HeroBullet.h"
 #include "game/PlaySound.h"
 #include "game/PlayerHitbox.h"
@@ -235,6 +236,8 @@ void Player::endGame() {
         world.markForDelete(m_p_hitbox);
     GameOver::create();
 }
+
+void Player::takeShot() { setScore(m_score + Bullet::GRAZE_POINTS); }
 
 void Player::setScore(int score) {
     m_score = score;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/world/Object.h"
+#include "game/ShotTarget.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ inline const std::string SCORE_LABEL = "Score:";
 // screen of shots with X. It keeps the lives, bombs and score and reports
 // every change to the heads-up display through view events. It is hurt only
 // through its hitbox, a smaller object dragged along with it.
-class Player : public ks::Object {
+class Player : public ks::Object, public ShotTarget {
 public:
     // The steps between two volleys, and before the first.
     static constexpr int FIRE_SLOWDOWN = 3;
@@ -38,6 +39,8 @@ public:
     // the game has ended.
     void hit(bool penalty);
     void setScore(int score);
+    // An enemy shot that touched the ship, hitbox or not: graze points.
+    void takeShot() override;
 
     int getScore() const { return m_score; }
     int getLives() const { return m_lives; }

@@ -34,3 +34,8 @@ int PlayerHitbox::eventHandler(const ks::Event* p_event) {
         m_p_player->hit(false);
     return 1;
 }
+
+void PlayerHitbox::takeShot() {
+    if (m_p_player)
+        m_p_player->hit(true);
+}
