@@ -1,14 +1,20 @@
 #include "game/GameOver.h"
 
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/Replay.h"
 #include "engine/presentation/Sprite.h"
 #include "engine/world/ObjectListIterator.h"
+#include "engine/world/WorldChecksum.h"
 #include "engine/world/WorldManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameStart.h"
+#include "game/LastGameReplay.h"
+#include "game/Player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -27,6 +33,7 @@ void returnToTitle(ks::Object* p_title) {
     ks::LogManager& log = ks::LogManager::getInstance();
     log.writeLog("GameStart reached!");
     p_title->setActive(true);
+    LastGameReplay::titleShown(ks::GameManager::getInstance().getStepCount() + 1);
     log.writeLog("isActive: %d", p_title->isActive() ? 1 : 0);
     if (GameStart* p_game_start = dynamic_cast<GameStart*>(p_title))
         p_game_start->stopMusic();
@@ -42,6 +49,7 @@ GameOver* GameOver::create() {
 
 GameOver::GameOver() {
     setType(GAME_OVER_TYPE);
+    noteEndOfGame();
     if (setSprite("gameover") == 0) {
         const ks::Sprite* p_sprite = getAnimation().getSprite();
         m_time_to_live = p_sprite->getFrameCount() * p_sprite->getSlowdown();
@@ -64,6 +72,23 @@ GameOver::~GameOver() {
         else if (type == GAME_START_TYPE)
             returnToTitle(p_o);
     }
+}
+
+// What a replay checks of every game: the score and lives it ended with,
+// and the whole world at its end.
+void GameOver::noteEndOfGame() {
+    ks::Replay& replay = ks::Replay::getInstance();
+    const int step = ks::GameManager::getInstance().getStepCount();
+    const ks::ObjectList players = ks::WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
+    ks::ObjectListIterator it(&players);
+    if (const auto* p_player = it.isDone() ? nullptr : dynamic_cast<const Player*>(it.currentObject())) {
+        replay.noteFact("score", std::to_string(p_player->getScore()), step);
+        replay.noteFact("lives", std::to_string(p_player->getLives()), step);
+    }
+    char world[24];
+    std::snprintf(world, sizeof world, "%016llx", static_cast<unsigned long long>(ks::worldChecksum()));
+    replay.noteFact("world", world, step);
+    LastGameReplay::gameEnded(step);
 }
 
 int GameOver::eventHandler(const ks::Event* p_event) {

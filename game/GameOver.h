@@ -25,6 +25,9 @@ public:
     int getTimeToLive() const { return m_time_to_live; }
 
 private:
+    // Notes the score, the lives and the world at the end of the game for a
+    // replay to check.
+    static void noteEndOfGame();
     GameOver();
 
     int m_time_to_live = 0;

@@ -7,6 +7,7 @@
 #include "engine/presentation/ResourceManager.h"
 #include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"
+#include "game/LastGameReplay.h"
 #include "game/Player.h"
 
 namespace {
@@ -30,6 +31,8 @@ GameStart::GameStart() {
     registerInterest(ks::KEYBOARD_EVENT);
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
     stopMusic();
+    // Made before the loop runs: its first step's input is the first recorded.
+    LastGameReplay::titleShown(ks::GameManager::getInstance().getStepCount());
 }
 
 int GameStart::eventHandler(const ks::Event* p_event) {
@@ -40,6 +43,8 @@ int GameStart::eventHandler(const ks::Event* p_event) {
         return 0;
     if (p_keyboard->getKey() == ks::Key::P)
         start();
+    else if (p_keyboard->getKey() == ks::Key::R && p_keyboard->getKeyboardAction() == ks::KEY_PRESSED)
+        LastGameReplay::play(ks::GameManager::getInstance().getStepCount() + 1);
     else if (p_keyboard->getKey() == ks::Key::Q)
         ks::GameManager::getInstance().setGameOver(true);
     return 1;

@@ -13,6 +13,7 @@
 #include "engine/world/WorldManager.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace ks {
 
@@ -87,6 +88,12 @@ const bool EVENT_TYPES_CLAIMED = claimEventTypes();
 } // namespace
 
 GameManager::GameManager() : m_frame_time(Config::getInstance().getFrameTime()) { setType("GameManager"); }
+
+std::string GameManager::getVersion() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", ENGINE_VERSION);
+    return text;
+}
 
 GameManager& GameManager::getInstance() {
     static GameManager game_manager;

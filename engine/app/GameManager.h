@@ -12,6 +12,8 @@ namespace ks {
 class GameManager : public EventManager {
 public:
     static GameManager& getInstance();
+    // The engine's version, as the log's banner shows it ("4.16").
+    static std::string getVersion();
 
     // Reads the configuration and starts every manager; 0 on success or when
     // already started, -1 when a manager failed to start (those already

@@ -35,7 +35,8 @@ Config& Config::getInstance() {
 void Config::loadConfig(std::string config_text) {
     if (config_text.empty())
         config_text = readConfig();
-    m_config_text = std::move(config_text);
+    // The first element of a key is the one read, so overrides go first.
+    m_config_text = m_overrides + config_text;
 
     // One parse up front so that the parsing trace shows the whole text once.
     match(m_config_text, "");

@@ -21,6 +21,10 @@ public:
     // configuration file first. Settings the text does not name keep their
     // current value; refused values are logged and keep it as well.
     void loadConfig(std::string config_text);
+    // Settings, as attribute text, that win over those of every later
+    // loadConfig: for the program to impose what it needs (a verification
+    // runs headless, whatever the file says).
+    void setOverrides(const std::string& overrides) { m_overrides = overrides; }
 
     // The configuration file's key lines joined into one text, or an empty
     // text if the file cannot be opened. The file is KESTRUNE_CONFIG when
@@ -61,6 +65,7 @@ private:
     void loadWindowStyle();
 
     std::string m_config_text;
+    std::string m_overrides;
     int m_window_horizontal_pixels = 1024;
     int m_window_vertical_pixels = 768;
     int m_window_horizontal_chars = 80;

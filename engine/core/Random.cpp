@@ -10,6 +10,8 @@ RandomSource g_source = nullptr;
 
 void seedRandom(unsigned int seed) { g_random_state = seed; }
 
+unsigned int getRandomState() { return g_random_state; }
+
 void setRandomSource(RandomSource source) { g_source = source; }
 
 int randomInt() {

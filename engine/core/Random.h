@@ -8,6 +8,9 @@ namespace ks {
 constexpr int RANDOM_MAX = 32767;
 
 void seedRandom(unsigned int seed);
+// The generator's state: seeding with it later continues the sequence from
+// here, as replays do.
+unsigned int getRandomState();
 int randomInt();
 
 // Lets a test decide what randomInt returns: every call goes to the source

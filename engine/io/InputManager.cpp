@@ -5,6 +5,7 @@
 #include "engine/core/LoopState.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
+#include "engine/io/Replay.h"
 #include "engine/presentation/DisplayManager.h"
 
 #include <SFML/Window/Mouse.hpp>
@@ -149,6 +150,12 @@ bool InputManager::isValid(const std::string& event_type) const {
 }
 
 void InputManager::getInput() {
+    if (m_input_source) {
+        m_input_source();
+        return;
+    }
+    if (Replay::getInstance().getMode() == Replay::PLAYING && playBack())
+        return;
     if (Config::getInstance().getHeadless())
         return;
     sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
@@ -163,21 +170,21 @@ void InputManager::getInput() {
         switch (event.type) {
         case sf::Event::Closed:
             // Events still waiting stay in the window's queue for a later step.
-            LogManager::getInstance().writeLog(1, "InputManager::getInput(): Window close event. Setting game over.");
-            LoopState::getInstance().setGameOver(true);
+            Replay::getInstance().noteClose(LoopState::getInstance().getStepCount());
+            closeRequested();
             return;
         case sf::Event::KeyPressed:
         case sf::Event::KeyReleased: {
             EventKeyboard keyboard = toEventKeyboard(event.key);
             keyboard.setKeyboardAction(event.type == sf::Event::KeyPressed ? KEY_PRESSED : KEY_RELEASED);
-            onEvent(&keyboard);
+            deliver(keyboard);
             break;
         }
         case sf::Event::MouseMoved: {
             EventMouse mouse;
             mouse.setMouseAction(MOVED);
             mouse.setMousePosition(toSpaces(event.mouseMove.x, event.mouseMove.y));
-            onEvent(&mouse);
+            deliver(mouse);
             break;
         }
         case sf::Event::MouseButtonPressed: {
@@ -191,7 +198,7 @@ void InputManager::getInput() {
             if (sf::Mouse::isButtonPressed(sf::Mouse::Middle))
                 mouse.setMouseButton(MouseButton::MIDDLE);
             mouse.setMousePosition(toSpaces(event.mouseButton.x, event.mouseButton.y));
-            onEvent(&mouse);
+            deliver(mouse);
             break;
         }
         default: break;
@@ -209,6 +216,61 @@ void InputManager::getInput() {
     deliverHeldKeys();
 }
 
+void InputManager::closeRequested() const {
+    LogManager::getInstance().writeLog(1, "InputManager::getInput(): Window close event. Setting game over.");
+    LoopState::getInstance().setGameOver(true);
+}
+
+void InputManager::deliver(const Event& event) const {
+    Replay::getInstance().noteInput(event, LoopState::getInstance().getStepCount());
+    onEvent(&event);
+}
+
+bool InputManager::playBack() const {
+    // The window still answers: its own events are read and dropped, except
+    // a close request, which ends the playback as it would end play.
+    if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow())
+        for (sf::Event event; window->pollEvent(event);)
+            if (event.type == sf::Event::Closed) {
+                closeRequested();
+                return true;
+            }
+    const int step = LoopState::getInstance().getStepCount();
+    Replay& replay = Replay::getInstance();
+    // A playback ends with its recording, or at its first difference: the
+    // loop with it, or the window's input takes over again.
+    if (replay.isPlaybackDone(step) || !replay.getDifference().empty()) {
+        if (replay.endsLoop()) {
+            LoopState::getInstance().setGameOver(true);
+            return true;
+        }
+        replay.stop();
+        return false;
+    }
+    const RecordedInput* p_input = nullptr;
+    const RecordedInput* p_last = nullptr;
+    replay.inputsOf(step, p_input, p_last);
+    for (; p_input != p_last; ++p_input) {
+        if (p_input->kind == RecordedInput::CLOSE) {
+            closeRequested();
+            return true;
+        }
+        if (p_input->kind == RecordedInput::KEYBOARD) {
+            EventKeyboard keyboard;
+            keyboard.setKey(static_cast<Key>(p_input->code));
+            keyboard.setKeyboardAction(static_cast<KeyboardAction>(p_input->action));
+            onEvent(&keyboard);
+        } else {
+            EventMouse mouse;
+            mouse.setMouseAction(static_cast<MouseAction>(p_input->action));
+            mouse.setMouseButton(static_cast<MouseButton>(p_input->code));
+            mouse.setMousePosition(Vector(p_input->x, p_input->y));
+            onEvent(&mouse);
+        }
+    }
+    return true;
+}
+
 void InputManager::deliverHeldButtons() const {
     const sf::Vector2i pointer = m_held_input->getPointer();
     EventMouse mouse;
@@ -217,7 +279,7 @@ void InputManager::deliverHeldButtons() const {
     for (const auto& [libraryButton, engineButton] : HELD_BUTTONS) {
         if (m_held_input->isButtonHeld(libraryButton)) {
             mouse.setMouseButton(engineButton);
-            onEvent(&mouse);
+            deliver(mouse);
         }
     }
 }
@@ -228,7 +290,7 @@ void InputManager::deliverHeldKeys() const {
             EventKeyboard keyboard;
             keyboard.setKey(toEngineKey(key));
             keyboard.setKeyboardAction(KEY_DOWN);
-            onEvent(&keyboard);
+            deliver(keyboard);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace ks {
@@ -37,6 +38,15 @@ public:
     // button and every key that is held while the window has the focus.
     void getInput();
 
+    // Another source of input, asked once per step in place of the window
+    // (and of a playback): for programs that play without a window, such as
+    // a bot recording a replay. It hands its events to the game through
+    // deliver, which records them as it records the window's. Empty puts the
+    // window back.
+    void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
+    // Hands the game one event, noting it for a recording.
+    void deliver(const Event& event) const;
+
     // A keyboard event for the window library's key; its action is left for
     // the caller to set.
     EventKeyboard toEventKeyboard(const sf::Event::KeyEvent& keyEvent) const;
@@ -44,12 +54,19 @@ public:
 private:
     InputManager();
 
+    // Ends the game loop for the window's close request.
+    void closeRequested() const;
+    // Hands the game the recorded inputs of this step instead of the
+    // window's; false once the playback has ended and the window's input is
+    // read again.
+    bool playBack() const;
     void deliverHeldButtons() const;
     void deliverHeldKeys() const;
 
     // The keyboard and mouse as read once per step, while the window has
     // the focus; made at the first such step.
     std::unique_ptr<platform::HeldInput> m_held_input;
+    std::function<void()> m_input_source;
 };
 
 // The engine key for a key of the window library. Keys the engine does not

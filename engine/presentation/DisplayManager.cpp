@@ -2,6 +2,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/LoopState.h"
 #include "engine/core/Random.h"
 #include "engine/presentation/PlatformDisplay.h"
 
@@ -203,9 +204,16 @@ int DisplayManager::presentFrame() {
     if (!m_window)
         return -1;
 
+    // The frame drawn in the previous step is the one shown now.
+    const bool capturing = !m_capture_file.empty() && LoopState::getInstance().getStepCount() == m_capture_step + 1;
+    if (capturing)
+        flushCharacters();
     // A frame that repeats the one on show is not drawn or shown again.
-    if (m_batch->finishFrame())
+    if (m_batch->finishFrame()) {
+        if (capturing)
+            saveCapture();
         m_window->display();
+    }
 
     if (m_shake_duration > 0) {
         m_shake_offset_x = shakeOffset(m_shake_severity_x);
@@ -216,6 +224,28 @@ int DisplayManager::presentFrame() {
         m_shake_offset_y = 0;
     }
     return 0;
+}
+
+void DisplayManager::captureFrame(int step, const std::string& file_name) {
+    m_capture_step = step;
+    m_capture_file = file_name;
+}
+
+void DisplayManager::saveCapture() {
+    sf::Texture picture;
+    const sf::Vector2u size = m_window->getSize();
+    if (!picture.create(size.x, size.y)) {
+        LogManager::getInstance().writeLog("DisplayManager::saveCapture(): Error! Unable to make a texture.");
+        return;
+    }
+    picture.update(*m_window);
+    if (!picture.copyToImage().saveToFile(m_capture_file))
+        LogManager::getInstance().writeLog("DisplayManager::saveCapture(): Error! Unable to save '%s'.",
+                                           m_capture_file.c_str());
+    else
+        LogManager::getInstance().writeLog(1, "DisplayManager::saveCapture(): the frame of step %d saved in '%s'.",
+                                           m_capture_step, m_capture_file.c_str());
+    m_capture_file.clear();
 }
 
 int DisplayManager::shakeOffset(int severity) {

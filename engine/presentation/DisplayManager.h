@@ -74,6 +74,11 @@ public:
     int getHorizontalChars() const { return m_window_horizontal_chars; }
     int getVerticalChars() const { return m_window_vertical_chars; }
 
+    // Saves the frame drawn in the given step, as it is shown at the start
+    // of the next, into an image file (PNG by its name): to compare the
+    // pictures of a replay and of its recording.
+    void captureFrame(int step, const std::string& file_name);
+
     // The world position of the view's top-left corner: characters are drawn
     // relative to it. The world manager keeps it up to date.
     void setViewOrigin(Vector origin) { m_view_origin = origin; }
@@ -84,6 +89,9 @@ public:
 
 private:
     DisplayManager();
+
+    // Saves the frame in the back buffer as the capture asked for.
+    void saveCapture();
 
     // The shake offset for one axis: an odd number of pixels from
     // -severity + 1 to severity + 1.
@@ -109,6 +117,8 @@ private:
     int m_shake_offset_x = 0;
     int m_shake_offset_y = 0;
     Vector m_view_origin;
+    int m_capture_step = -1;
+    std::string m_capture_file;
 };
 
 // The size of one cell in pixels: window pixels over window characters on
