@@ -1,41 +1,21 @@
 // The sprite checker as an artist runs it: files on the command line, the
 // reader's messages and a verdict per file on standard output, and an exit
 // status that tells whether every file is a valid sprite.
+#include "tests/program/ToolRun.h"
 #include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
+using kstest::ToolRun;
 
-ToolRun runChecker(const std::vector<std::string>& arguments) {
-    const std::filesystem::path tool = kstest::binaryDir() / "ks-sprite-check";
-    std::string command = "'" + tool.string() + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    ToolRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun runChecker(const std::vector<std::string>& arguments) { return kstest::runTool("ks-sprite-check", arguments); }
 
 std::string spriteFixture(const std::string& name) {
     return (kstest::sourceDir() / "tests/presentation/fixtures/sprites" / (name + ".txt")).string();
