@@ -2,9 +2,9 @@
 // lost game and of the boss's fall verify headless; a replay whose game no
 // longer comes out the same is caught with its first differing step; files
 // that are no replay are refused with one line and status 2.
-#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextAssertions.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,8 @@ std::filesystem::path golden(const std::string& name) {
 
 class ReplayProgramTest : public ::testing::Test {
 protected:
-    kstest::ProgramRun verify(const std::filesystem::path& file) const {
-        return kstest::runProgram(kstest::binaryDir() / "kestrune-game", {"--verify", file.string()},
-                                  kstest::sourceDir() / "data", true);
+    kstest::ToolRun verify(const std::filesystem::path& file) const {
+        return kstest::runTool("kestrune-game", {"--verify", file.string()}, kstest::sourceDir() / "data");
     }
     // A copy of the golden replay with one line replaced.
     std::filesystem::path edited(const std::string& name, const std::string& from, const std::string& to) const {
@@ -49,8 +48,8 @@ protected:
 
 TEST_F(ReplayProgramTest, TheGoldenReplaysComeOutAsRecorded) {
     for (const char* name : {"lost-game", "boss-fall"}) {
-        const kstest::ProgramRun run = verify(golden(name));
-        EXPECT_EQ(run.status, 0) << name << ": " << run.output << RE_RECORD_HINT;
+        const kstest::ToolRun run = verify(golden(name));
+        EXPECT_EQ(run.status, 0) << name << ": " << run.output << run.errors << RE_RECORD_HINT;
         EXPECT_TRUE(std::regex_search(run.output, std::regex("verified: [0-9]+ steps, 3 facts as recorded")))
             << run.output;
     }
@@ -63,7 +62,7 @@ TEST_F(ReplayProgramTest, AGameThatComesOutOtherwiseFailsAtItsFirstDifferingStep
     const std::string step = score[1];
 
     // A recorded fact the game no longer reaches.
-    kstest::ProgramRun run = verify(edited("lost-game", score[0], "f " + step + " score 999999"));
+    kstest::ToolRun run = verify(edited("lost-game", score[0], "f " + step + " score 999999"));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(kstest::contains(run.output, "differs at step " + step + ": recorded score 999999")) << run.output;
 
@@ -99,15 +98,16 @@ TEST_F(ReplayProgramTest, FilesThatAreNoReplayGetOneLineAndStatusTwo) {
     for (const auto& c : cases) {
         const std::filesystem::path file = env.dir() / (std::string(c.name) + ".replay");
         kstest::writeFile(file, c.text);
-        const kstest::ProgramRun run = verify(file);
-        EXPECT_EQ(run.status, 2) << c.name << ": " << run.output;
-        EXPECT_EQ(run.output.rfind("replay '" + file.string() + "': ", 0), 0u) << c.name << ": " << run.output;
-        EXPECT_TRUE(kstest::contains(run.output, c.reason)) << c.name << ": " << run.output;
-        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.name << ": " << run.output;
+        const kstest::ToolRun run = verify(file);
+        EXPECT_EQ(run.status, 2) << c.name << ": " << run.errors;
+        EXPECT_EQ(run.output, "") << c.name;
+        EXPECT_EQ(run.errors.rfind("replay '" + file.string() + "': ", 0), 0u) << c.name << ": " << run.errors;
+        EXPECT_TRUE(kstest::contains(run.errors, c.reason)) << c.name;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << c.name << ": " << run.errors;
     }
-    const kstest::ProgramRun missing = verify(env.dir() / "no-such.replay");
+    const kstest::ToolRun missing = verify(env.dir() / "no-such.replay");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(kstest::contains(missing.output, "cannot open the file")) << missing.output;
+    EXPECT_TRUE(kstest::contains(missing.errors, "cannot open the file"));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // reader's messages and a verdict per file on standard output, and an exit
 // status that tells whether every file is a valid sprite.
 #include "tests/support/LogMessages.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,9 @@
 
 namespace {
 
-using ToolRun = kstest::ProgramRun;
+using kstest::ToolRun;
 
-ToolRun runChecker(const std::vector<std::string>& arguments) {
-    return kstest::runProgram(kstest::binaryDir() / "ks-sprite-check", arguments);
-}
+ToolRun runChecker(const std::vector<std::string>& arguments) { return kstest::runTool("ks-sprite-check", arguments); }
 
 std::string spriteFixture(const std::string& name) {
     return (kstest::sourceDir() / "tests/presentation/fixtures/sprites" / (name + ".txt")).string();
