@@ -5,6 +5,7 @@
 #include "engine/io/EventMouse.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ks {
 
@@ -72,9 +73,13 @@ void Replay::noteClose(int loop_step) {
 }
 
 void Replay::noteFact(const std::string& key, const std::string& value, int loop_step) {
-    std::string word = value;
-    std::replace(word.begin(), word.end(), ' ', '_');
-    const RecordedFact fact{loop_step - m_first_step, key, word.empty() ? "-" : word};
+    // Keys and values are single words in the file.
+    auto word = [](std::string text) {
+        std::replace_if(
+            text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }, '_');
+        return text.empty() ? std::string("-") : text;
+    };
+    const RecordedFact fact{loop_step - m_first_step, word(key), word(value)};
     if (m_mode == RECORDING)
         m_recording.facts.push_back(fact);
     if (m_mode != PLAYING || !m_difference.empty())

@@ -9,7 +9,12 @@
 namespace kstest {
 
 GameProcess::GameProcess(const std::filesystem::path& program, const std::filesystem::path& workingFolder,
-                         const Environment& environment) {
+                         const Environment& environment, const std::vector<std::string>& arguments) {
+    // Made before the fork: the child only calls what is safe there.
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid != 0)
         return;
@@ -23,7 +28,7 @@ GameProcess::GameProcess(const std::filesystem::path& program, const std::filesy
     }
     if (chdir(workingFolder.c_str()) != 0)
         _exit(127);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
 }
 

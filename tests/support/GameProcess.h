@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace kstest {
 
@@ -18,7 +19,7 @@ public:
     using Environment = std::map<std::string, std::optional<std::string>>;
 
     GameProcess(const std::filesystem::path& program, const std::filesystem::path& workingFolder,
-                const Environment& environment);
+                const Environment& environment, const std::vector<std::string>& arguments = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

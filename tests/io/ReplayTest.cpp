@@ -1,0 +1,131 @@
+// Recording and playing back what the input manager hands the game: the
+// file's text, its round trip, writing it whole or not at all, and a
+// playback that hands back each input at its step and checks the facts.
+#include "engine/core/Random.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventMouse.h"
+#include "engine/io/InputRecording.h"
+#include "engine/io/Replay.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+ks::EventKeyboard key(ks::KeyboardAction action, ks::Key key) {
+    ks::EventKeyboard event;
+    event.setKeyboardAction(action);
+    event.setKey(key);
+    return event;
+}
+
+ks::EventMouse click(float x, float y) {
+    ks::EventMouse event;
+    event.setMouseAction(ks::CLICKED);
+    event.setMouseButton(ks::MouseButton::RIGHT);
+    event.setMousePosition(ks::Vector(x, y));
+    return event;
+}
+
+// Steps 10 to 14 of a session: P at 10, a click at 12 with the close
+// request, the score noted at 12.
+ks::InputRecording recordSession() {
+    ks::seedRandom(4242);
+    ks::Replay& replay = ks::Replay::getInstance();
+    replay.startRecording(10, "4.16");
+    replay.noteInput(key(ks::KEY_PRESSED, ks::Key::P), 10);
+    replay.noteInput(click(10.5f, 7.1f), 12);
+    replay.noteClose(12);
+    replay.noteFact("score", "1 250", 12);
+    return replay.stopRecording(15);
+}
+
+const char* const SESSION_TEXT = "KESTRUNE REPLAY\n"
+                                 "format 1\n"
+                                 "engine 4.16\n"
+                                 "random 4242\n"
+                                 "steps 5\n"
+                                 "k 0 0 51\n"
+                                 "m 2 0 1 10.5 7.0999999\n"
+                                 "c 2\n"
+                                 "f 2 score 1_250\n"
+                                 "end\n";
+
+TEST(ReplayTest, ASessionIsRecordedRelativeToItsStartAndReadsBackTheSame) {
+    const ks::InputRecording recording = recordSession();
+    EXPECT_EQ(recording.toText(), SESSION_TEXT);
+
+    ks::InputRecording read;
+    std::string error;
+    ASSERT_TRUE(read.fromText(SESSION_TEXT, error)) << error;
+    EXPECT_EQ(read.inputs, recording.inputs);
+    EXPECT_EQ(read.facts, recording.facts);
+    EXPECT_EQ(read.steps, 5);
+    EXPECT_EQ(read.random_state, 4242u);
+    EXPECT_EQ(read.engine_version, "4.16");
+    EXPECT_FLOAT_EQ(read.inputs[1].x, 10.5f);
+    EXPECT_EQ(read.inputs[1].y, 7.1f) << "positions come back to the bit";
+}
+
+TEST(ReplayTest, APlaybackHandsBackEachInputAtItsStepAndChecksTheFacts) {
+    const ks::InputRecording recording = recordSession();
+    ks::seedRandom(1);
+    ks::Replay& replay = ks::Replay::getInstance();
+    replay.startPlayback(recording, 100);
+    EXPECT_EQ(ks::getRandomState(), 4242u) << "the generator starts where the recording's did";
+
+    std::vector<std::vector<char>> kinds;
+    for (int step = 100; step < 105; ++step) {
+        const ks::RecordedInput* p_first = nullptr;
+        const ks::RecordedInput* p_last = nullptr;
+        replay.inputsOf(step, p_first, p_last);
+        kinds.emplace_back();
+        for (; p_first != p_last; ++p_first)
+            kinds.back().push_back(static_cast<char>(p_first->kind));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::vector<char>>{{'k'}, {}, {'m', 'c'}, {}, {}}));
+    EXPECT_FALSE(replay.isPlaybackDone(104));
+    EXPECT_TRUE(replay.isPlaybackDone(105));
+
+    replay.noteFact("score", "1 250", 102);
+    EXPECT_EQ(replay.getMatchedFacts(), 1);
+    EXPECT_EQ(replay.getDifference(), "");
+
+    replay.startPlayback(recording, 100);
+    replay.noteFact("score", "900", 102);
+    EXPECT_EQ(replay.getDifferenceStep(), 2);
+    EXPECT_EQ(replay.getDifference(), "recorded score 1_250 at step 2, played back score 900 at step 2");
+    replay.stop();
+}
+
+TEST(ReplayTest, AFileIsWrittenWholeOrNotAtAll) {
+    kstest::TestEnvironment env;
+    const std::filesystem::path file = env.dir() / "game.replay";
+    const ks::InputRecording recording = recordSession();
+    std::string error;
+    ASSERT_EQ(recording.save(file.string(), error), 0) << error;
+    EXPECT_EQ(kstest::readFile(file), SESSION_TEXT);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".partial"));
+
+    // A write that cannot finish leaves the good file as it was.
+    std::filesystem::create_directory(file.string() + ".partial");
+    ks::InputRecording other = recording;
+    other.steps = 99;
+    EXPECT_EQ(other.save(file.string(), error), -1);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_EQ(kstest::readFile(file), SESSION_TEXT);
+
+    // A program killed while writing leaves only its partial file beside
+    // the good one, which still reads.
+    std::filesystem::remove(file.string() + ".partial");
+    kstest::writeFile(file.string() + ".partial", std::string(SESSION_TEXT).substr(0, 40));
+    ks::InputRecording read;
+    EXPECT_EQ(read.load(file.string(), error), 0) << error;
+    EXPECT_EQ(read.steps, 5);
+}
+
+} // namespace

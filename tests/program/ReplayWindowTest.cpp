@@ -1,0 +1,91 @@
+// A replay the way a player makes and watches one: a game played in the
+// real window with keys from xdotool is recorded, verified headless, and
+// played back in the window, where the picture of a chosen step is the
+// picture the recording showed at that step.
+#include "tests/support/GameProcess.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
+#include "tests/support/ToolRun.h"
+#include "tests/support/WindowDriver.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Well into the game: the ship has moved and fired.
+constexpr int CAPTURED_STEP = 200;
+
+class ReplayWindowTest : public ::testing::Test {
+protected:
+    kstest::GameProcess start(const std::vector<std::string>& arguments) const {
+        return kstest::GameProcess(kstest::binaryDir() / "kestrune-game", kstest::sourceDir() / "data", {}, arguments);
+    }
+    static unsigned long waitForWindow() {
+        std::vector<unsigned long> windows;
+        kstest::waitUntil([&] { return !(windows = kstest::findWindows("Kestrune")).empty(); }, 20s);
+        return windows.empty() ? 0 : windows[0];
+    }
+    std::string picture(const char* name) const { return (env.dir() / name).string(); }
+
+    kstest::TestEnvironment env;
+    const std::string replay = (env.dir() / "game.replay").string();
+};
+
+TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePicture) {
+    {
+        kstest::GameProcess game =
+            start({"--record", replay, "--capture", std::to_string(CAPTURED_STEP), picture("recorded.png")});
+        const unsigned long window = waitForWindow();
+        ASSERT_NE(window, 0u) << env.readLog();
+        ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
+        kstest::xdotool("key p");
+        kstest::xdotool("keydown z keydown Left");
+        std::this_thread::sleep_for(1500ms);
+        kstest::xdotool("keyup Left keydown Right");
+        std::this_thread::sleep_for(1000ms);
+        kstest::xdotool("keyup Right keyup z");
+        ASSERT_TRUE(kstest::waitUntil([&] { return std::filesystem::exists(picture("recorded.png")); }, 60s))
+            << env.readLog();
+        // Q ends the game, which notes its facts; then the window is closed.
+        kstest::xdotool("key q");
+        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "GameStart reached!"); }, 60s));
+        kstest::sendCloseRequest(window);
+        ASSERT_EQ(game.waitForExit(30s), std::optional<int>(0)) << env.readLog();
+    }
+    const std::string recorded_log = env.readLog();
+    ASSERT_TRUE(kstest::contains(recorded_log, "New player created.")) << recorded_log;
+
+    const kstest::ToolRun verified =
+        kstest::runTool("kestrune-game", {"--verify", replay}, kstest::sourceDir() / "data");
+    EXPECT_EQ(verified.status, 0) << verified.output << verified.errors;
+    EXPECT_TRUE(kstest::contains(verified.output, "3 facts as recorded"));
+
+    {
+        kstest::GameProcess game =
+            start({"--replay", replay, "--capture", std::to_string(CAPTURED_STEP), picture("replayed.png")});
+        ASSERT_NE(waitForWindow(), 0u) << env.readLog();
+        EXPECT_EQ(game.waitForExit(60s), std::optional<int>(0)) << env.readLog();
+    }
+    sf::Image recorded, replayed;
+    ASSERT_TRUE(recorded.loadFromFile(picture("recorded.png")));
+    ASSERT_TRUE(replayed.loadFromFile(picture("replayed.png")));
+    kstest::keepScreenshot(recorded, "replay-recorded");
+    kstest::keepScreenshot(replayed, "replay-replayed");
+    ASSERT_EQ(recorded.getSize(), replayed.getSize());
+    const sf::Vector2u size = recorded.getSize();
+    int differing = 0, lit = 0;
+    for (unsigned int y = 0; y < size.y; ++y)
+        for (unsigned int x = 0; x < size.x; ++x) {
+            differing += recorded.getPixel(x, y) != replayed.getPixel(x, y);
+            lit += recorded.getPixel(x, y) != sf::Color::Black;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 1000) << "the picture shows the game";
+}
+
+} // namespace
