@@ -7,6 +7,7 @@
 #include "engine/world/WorldManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameStart.h"
+#include "game/Player.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,6 +24,25 @@ bool isCleared(const std::string& type) {
     return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);
 }
 
+// The first object of the type, inactive ones included, as its class.
+template <class T>
+T* findObject(const std::string& type) {
+    const ks::ObjectList everything = ks::WorldManager::getInstance().getAllObjects(true);
+    for (ks::ObjectListIterator it(&everything); !it.isDone(); it.next())
+        if (it.currentObject()->getType() == type)
+            return dynamic_cast<T*>(it.currentObject());
+    return nullptr;
+}
+
+// The game ends now, whatever the ship does during the game-over screen, so
+// its score goes to the title screen's high scores now.
+void enterFinalScore() {
+    const Player* p_player = findObject<Player>(PLAYER_TYPE);
+    GameStart* p_title = findObject<GameStart>(GAME_START_TYPE);
+    if (p_player && p_title)
+        p_title->enterScore(p_player->getScore());
+}
+
 void returnToTitle(ks::Object* p_title) {
     ks::LogManager& log = ks::LogManager::getInstance();
     log.writeLog("GameStart reached!");
@@ -37,6 +57,7 @@ void returnToTitle(ks::Object* p_title) {
 GameOver* GameOver::create() {
     if (!ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty())
         return nullptr;
+    enterFinalScore();
     return new GameOver;
 }
 

@@ -60,6 +60,7 @@ mkdir -p "$work/run"
 cp -r "$root/data/." "$work/run/"
 unset KESTRUNE_CONFIG
 export KESTRUNE_LOG=$log ALSOFT_DRIVERS=null LP_NUM_THREADS=0
+keep_scores_in "$work"
 started=$(date +%s)
 (cd "$work/run" && exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=none --num-callers=40 --fullpath-after= --log-file="$report" "$game") &

@@ -10,7 +10,9 @@
 // --headless it opens the game's window, so it needs a display (xvfb-run
 // serves); --per-character draws every character on its own instead of in
 // batches, for comparison. Its log goes to KESTRUNE_LOG, or into the
-// temporary folder.
+// temporary folder; the title screen's high scores come from KESTRUNE_SCORES,
+// or from a file of the temporary folder that no game fills, so that every
+// run draws the same empty table.
 //
 // The exit status is 0 when the loop met its goals: a mean step period
 // within 2 % of the frame time, 99 % of the steps within 2 ms of it, and
@@ -92,13 +94,16 @@ private:
     double m_processor_seconds = 0.0;
 };
 
-// Points the engine's log into the temporary folder unless one is named, and
+// Points the engine's log and the high scores into the temporary folder
+// unless they are named, and
 // for a headless run gives it a configuration of its own that only turns
 // the window off (every other setting keeps its default).
 void prepareEnvironment(bool headless) {
     const std::filesystem::path scratch = std::filesystem::temp_directory_path();
     if (!std::getenv("KESTRUNE_LOG"))
         setenv("KESTRUNE_LOG", (scratch / "ks-loop-pacing.log").c_str(), 1);
+    if (!std::getenv("KESTRUNE_SCORES"))
+        setenv("KESTRUNE_SCORES", (scratch / "ks-loop-pacing-scores.txt").c_str(), 1);
     if (headless) {
         const std::filesystem::path config = scratch / "ks-loop-pacing-headless.txt";
         std::ofstream(config) << "headless:true,\n";
