@@ -82,6 +82,8 @@ sleep 5
 xdotool keyup Right keyup z
 xdotool key q
 wait_log "GameStart reached!"
+# The game's score went to the session's own file, not the user's.
+[ -f "$work/scores.txt" ] || fail "the game's score was not kept in $work/scores.txt"
 # Q on the title screen ends the program.
 quit_from_title 300
 
