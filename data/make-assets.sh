@@ -16,6 +16,17 @@ mkdir -p "$here/sfx" "$here/music"
 # Effects at 22050 Hz (they hold nothing above 5 kHz), music at 44100 Hz.
 rate=22050
 
+# Headroom: every file peaks this many decibels below the level its chain
+# names, so that the effects and the music sounding together (a bomb over
+# the music while enemies burst) stay below full scale in the mix. All files
+# move by the same amount, which keeps their balance.
+headroom=10
+
+# level DB: the peak level of a file whose chain asks for DB below full scale.
+level() {
+  echo $(( $1 - headroom ))
+}
+
 # synth OUT EFFECTS...: one mono 16-bit WAV at $rate made from silence by sox effects.
 synth() {
   local out=$1; shift
@@ -27,28 +38,28 @@ synth() {
 # "fire": a short falling square-wave blip. It repeats up to ten times a
 # second while the fire key is held, so it is short and quiet.
 synth "$here/sfx/plst00.wav" \
-  synth 0.07 square 1700-600 gain -6 lowpass 5000 fade q 0.002 0.07 0.05 norm -12
+  synth 0.07 square 1700-600 gain -6 lowpass 5000 fade q 0.002 0.07 0.05 norm "$(level -12)"
 
 # "enemyhit": a small explosion, low noise with a falling square thump.
 synth "$here/sfx/tan00.wav" \
   synth 0.35 brownnoise synth 0.35 square mix 220-55 \
-  gain -8 lowpass 2500 fade l 0.001 0.35 0.34 norm -3
+  gain -8 lowpass 2500 fade l 0.001 0.35 0.34 norm "$(level -3)"
 
 # "playerhit": a warbling sawtooth that falls four octaves.
 synth "$here/sfx/pldead00.wav" \
   synth 0.9 sawtooth 1000-70 synth 0.9 sine amod 18 \
-  gain -6 lowpass 4000 fade q 0.005 0.9 0.5 norm -2
+  gain -6 lowpass 4000 fade q 0.005 0.9 0.5 norm "$(level -2)"
 
 # "bomb": a deep boom, rumbling noise over a sinking sine.
 synth "$here/sfx/enep00.wav" \
   synth 1.4 brownnoise synth 1.4 sine mix 90-28 \
-  gain -8 lowpass 700 overdrive 10 fade q 0.005 1.4 1.3 norm -1
+  gain -8 lowpass 700 overdrive 10 fade q 0.005 1.4 1.3 norm "$(level -1)"
 
 # "bossdown": one burst repeated by echoes into a rolling chain of blasts.
 synth "$here/sfx/enep01.wav" \
   synth 0.6 brownnoise synth 0.6 sine mix 120-30 gain -10 lowpass 1500 \
   fade q 0.002 0.6 0.58 pad 0 1.6 echos 0.8 0.4 250 0.7 600 0.6 1000 0.5 \
-  fade q 0 2.2 0.8 norm -1
+  fade q 0 2.2 0.8 norm "$(level -1)"
 
 # --- Music -------------------------------------------------------------------
 # A loop of 24 bars in A minor at 150 beats a minute (38.4 seconds): a square
@@ -198,5 +209,5 @@ sox -R -m -v 0.25 "$work/lead.wav" -v 0.25 "$work/bass.wav" -v 0.2 "$work/pad.wa
   -v 0.3 "$work/beat-track.wav" "$work/mix.wav"
 length=$(soxi -D "$work/mix.wav")
 sox -R "$work/mix.wav" "$work/mix.wav" "$work/twice.wav" \
-  gain -3 echo 0.9 0.8 300 0.25 trim "$length" "$length" norm -1
+  gain -3 echo 0.9 0.8 300 0.25 trim "$length" "$length" norm "$(level -1)"
 oggenc --quiet --serial 1 --quality 3 -o "$here/music/necrofantasia-bk.ogg" "$work/twice.wav"

@@ -29,6 +29,28 @@ bool isCleared(const std::string& type) {
     return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);
 }
 
+// The first object of the type, inactive ones included, as its class.
+template <class T>
+T* findObject(const std::string& type) {
+    const ks::ObjectList everything = ks::WorldManager::getInstance().getAllObjects(true);
+    for (ks::ObjectListIterator it(&everything); !it.isDone(); it.next())
+        if (it.currentObject()->getType() == type)
+            return dynamic_cast<T*>(it.currentObject());
+    return nullptr;
+}
+
+// The game ends now, whatever the ship does during the game-over screen, so
+// its score goes to the title screen's high scores now. A game played back
+// from a replay was played before: it enters nothing.
+void enterFinalScore() {
+    if (ks::Replay::getInstance().getMode() == ks::Replay::PLAYING)
+        return;
+    const Player* p_player = findObject<Player>(PLAYER_TYPE);
+    GameStart* p_title = findObject<GameStart>(GAME_START_TYPE);
+    if (p_player && p_title)
+        p_title->enterScore(p_player->getScore());
+}
+
 void returnToTitle(ks::Object* p_title) {
     ks::LogManager& log = ks::LogManager::getInstance();
     log.writeLog("GameStart reached!");
@@ -44,6 +66,7 @@ void returnToTitle(ks::Object* p_title) {
 GameOver* GameOver::create() {
     if (!ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty())
         return nullptr;
+    enterFinalScore();
     return new GameOver;
 }
 
@@ -79,9 +102,7 @@ GameOver::~GameOver() {
 void GameOver::noteEndOfGame() {
     ks::Replay& replay = ks::Replay::getInstance();
     const int step = ks::GameManager::getInstance().getStepCount();
-    const ks::ObjectList players = ks::WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
-    ks::ObjectListIterator it(&players);
-    if (const auto* p_player = it.isDone() ? nullptr : dynamic_cast<const Player*>(it.currentObject())) {
+    if (const Player* p_player = findObject<Player>(PLAYER_TYPE)) {
         replay.noteFact("score", std::to_string(p_player->getScore()), step);
         replay.noteFact("lives", std::to_string(p_player->getLives()), step);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/presentation/Sprite.h"
 #include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
@@ -50,7 +51,14 @@ int GameStart::eventHandler(const ks::Event* p_event) {
     return 1;
 }
 
-int GameStart::draw() { return ks::Object::draw(); }
+int GameStart::draw() {
+    const int result = ks::Object::draw();
+    // The rows just below the title picture.
+    const ks::Sprite* p_sprite = getAnimation().getSprite();
+    const float below = p_sprite ? (p_sprite->getHeight() + 1) / 2.0f : 1.0f;
+    m_high_scores.draw(getPosition() + ks::Vector(0.0f, below));
+    return result;
+}
 
 void GameStart::start() {
     if (m_p_music)

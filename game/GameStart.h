@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/ViewObject.h"
+#include "game/HighScoreBoard.h"
 
 namespace ks {
 class Music;
@@ -8,8 +9,9 @@ class Music;
 
 // The title screen and the switch that starts a game. It lives for the
 // whole run: while active it shows the "gamestart" sprite in the middle of
-// the screen and waits for P (play) or Q (quit); a game deactivates it, and
-// the game-over clean-up activates it again.
+// the screen with the high scores below it and waits for P (play) or Q
+// (quit); a game deactivates it, and the game-over clean-up activates it
+// again.
 class GameStart : public ks::ViewObject {
 public:
     GameStart();
@@ -17,7 +19,7 @@ public:
     // P starts a game, Q ends the program; every keyboard event counts as
     // handled (1), anything else is not (0).
     int eventHandler(const ks::Event* p_event) override;
-    // The sprite, not the view object's text.
+    // The sprite, not the view object's text, and the high scores below it.
     int draw() override;
 
     // Starts the music and creates the player and the heads-up display, then
@@ -26,6 +28,11 @@ public:
     // Stops the game's music, if it was loaded.
     void stopMusic();
 
+    // A finished game's score, for the high scores; its place or -1.
+    int enterScore(int score) { return m_high_scores.enter(score); }
+    const HighScoreBoard& getHighScores() const { return m_high_scores; }
+
 private:
     ks::Music* m_p_music;
+    HighScoreBoard m_high_scores;
 };

@@ -18,7 +18,8 @@ cleanup() {
 trap cleanup EXIT
 
 cp -r "$data"/. "$work/"
-export KESTRUNE_LOG=$work/game.log ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+# Its own empty high-score table, so the title screen is the same every time.
+export KESTRUNE_LOG=$work/game.log KESTRUNE_SCORES=$work/scores.txt ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 unset KESTRUNE_CONFIG
 (cd "$work" && exec "$game") &
 pid=$!

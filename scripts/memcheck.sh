@@ -60,6 +60,7 @@ mkdir -p "$work/run"
 cp -r "$root/data/." "$work/run/"
 unset KESTRUNE_CONFIG
 export KESTRUNE_LOG=$log ALSOFT_DRIVERS=null LP_NUM_THREADS=0
+keep_scores_in "$work"
 started=$(date +%s)
 (cd "$work/run" && exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=none --num-callers=40 --fullpath-after= --log-file="$report" "$game") &
@@ -81,6 +82,8 @@ sleep 5
 xdotool keyup Right keyup z
 xdotool key q
 wait_log "GameStart reached!"
+# The game's score went to the session's own file, not the user's.
+[ -f "$work/scores.txt" ] || fail "the game's score was not kept in $work/scores.txt"
 # Q on the title screen ends the program.
 quit_from_title 300
 

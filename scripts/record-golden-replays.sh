@@ -10,7 +10,8 @@ build=${1:-$root/build}
 out=$root/tests/program/fixtures/replays
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export KESTRUNE_LOG=$work/bot.log KESTRUNE_CONFIG=$work/none.txt ALSOFT_DRIVERS=null
+export KESTRUNE_LOG=$work/bot.log KESTRUNE_CONFIG=$work/none.txt KESTRUNE_SCORES=$work/scores.txt
+export ALSOFT_DRIVERS=null
 cd "$root/data"
 "$build/ks-replay-bot" --still "$out/lost-game.replay"
 report=$("$build/ks-replay-bot" --bombs --focus "$out/boss-fall.replay")

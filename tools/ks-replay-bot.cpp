@@ -15,13 +15,13 @@
 #include "engine/app/GameManager.h"
 #include "engine/app/GameSetUp.h"
 #include "engine/app/UnpacedLoopTimer.h"
-#include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/InputManager.h"
 #include "engine/io/Replay.h"
 #include "engine/world/ViewObject.h"
 #include "game/GameObjectTypes.h"
 #include "tools/support/GameBot.h"
+#include "tools/support/ToolEngine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -181,14 +181,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--bombs] [--focus] [--still] [--max-steps N] FILE\n", argv[0]);
         return 2;
     }
-    ks::Config::getInstance().setOverrides("headless:true,");
     ks::UnpacedLoopTimer timer;
     ks::GameManager& game = ks::GameManager::getInstance();
     game.setLoopTimer(&timer);
-    if (game.startUp() != 0) {
-        std::fprintf(stderr, "the engine did not start: see the log\n");
+    if (startToolEngine("ks-replay-bot", true) != 0)
         return 1;
-    }
     ks::Replay& replay = ks::Replay::getInstance();
     replay.startRecording(0, ks::GameManager::getVersion());
     gameSetUp();

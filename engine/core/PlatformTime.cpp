@@ -20,16 +20,32 @@ bool requestTimerResolution(int) { return true; }
 
 bool releaseTimerResolution(int) { return true; }
 
-bool localTimeOfDay(TimeOfDay& time) {
+namespace {
+
+bool localNow(std::tm& local) {
     const std::time_t now = std::time(nullptr);
-    if (now == static_cast<std::time_t>(-1))
-        return false;
+    return now != static_cast<std::time_t>(-1) && localtime_r(&now, &local);
+}
+
+} // namespace
+
+bool localTimeOfDay(TimeOfDay& time) {
     std::tm local{};
-    if (!localtime_r(&now, &local))
+    if (!localNow(local))
         return false;
     time.hours = local.tm_hour;
     time.minutes = local.tm_min;
     time.seconds = local.tm_sec;
+    return true;
+}
+
+bool localDate(CalendarDate& date) {
+    std::tm local{};
+    if (!localNow(local))
+        return false;
+    date.year = local.tm_year + 1900;
+    date.month = local.tm_mon + 1;
+    date.day = local.tm_mday;
     return true;
 }
 

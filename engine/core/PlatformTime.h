@@ -24,6 +24,14 @@ struct TimeOfDay {
 };
 bool localTimeOfDay(TimeOfDay& time);
 
+// Today's local date; false when it cannot be read.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+bool localDate(CalendarDate& date);
+
 // Seconds of calendar time, for seeding the random generator.
 std::int64_t calendarSeconds();
 

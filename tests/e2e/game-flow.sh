@@ -2,7 +2,8 @@
 # The whole program in a real window, played like a person would with
 # xdotool: the title screen, a game with its heads-up display, moving to the
 # edges, firing, bombing, quitting to the game-over screen and back to the
-# title, a fresh game, and Q on the title screen ending the program.
+# title with the game's score in the high scores, a fresh game, and Q on the
+# title screen ending the program.
 # Usage: game-flow.sh <game program> <data folder>
 # Screenshots are kept in KESTRUNE_SCREENSHOT_DIR when that is set.
 set -uo pipefail
@@ -91,12 +92,15 @@ SCORE_AREA="141x32+780+32"
 BOMBS_DIGIT="13x32+$(cell_x 43)+32"
 HUD_BAND="1024x96+0+0"
 LIVES_BAND="340x96+0+0"
+# The high scores: the three rows below the title art.
+SCORES_BAND="1024x96+0+672"
 
 # The program runs from a copy of its data folder, as an installed game does.
 mkdir -p "$work/run"
 cp -r "$data"/. "$work/run/"
 unset KESTRUNE_CONFIG
 export KESTRUNE_LOG=$log
+keep_scores_in "$work"
 (cd "$work/run" && exec "$game") &
 pid=$!
 
@@ -221,6 +225,11 @@ sleep 0.5
 shot 15-title-again
 has 15-title-again "800x400+100+180" 00FFFF || fail "no title screen after the game over"
 has 15-title-again "$HUD_BAND" FFFF00 && fail "the old heads-up display is still shown"
+# The finished game's score is kept in the session's own file and shown in
+# yellow in the rows below the title art.
+head -n 1 "$work/scores.txt" 2>/dev/null | grep -qx "kestrune high scores 1" ||
+  fail "the game's score was not kept in $work/scores.txt"
+has 15-title-again "$SCORES_BAND" FFFF00 || fail "no high scores below the title"
 
 # --- P starts a fresh game: 3 lives, 3 bombs and score 0 again, drawn
 # exactly as at the start of the first game.

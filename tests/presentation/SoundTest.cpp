@@ -10,6 +10,7 @@
 
 #include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WaveDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -30,72 +31,8 @@ std::string audioFixture(const char* name) {
     return (kstest::sourceDir() / "tests/presentation/fixtures/audio" / name).string();
 }
 
-// 16-bit samples at a rate, as the wave-file driver wrote them.
-struct Recording {
-    int rate = 0;
-    std::vector<std::int16_t> samples;
-
-    // Seconds of samples louder than the threshold.
-    double loudSeconds(int threshold = 1000) const {
-        int loud = 0;
-        for (std::int16_t s : samples)
-            loud += std::abs(s) > threshold ? 1 : 0;
-        return static_cast<double>(loud) / rate;
-    }
-    int peak() const {
-        int peak = 0;
-        for (std::int16_t s : samples)
-            peak = std::max(peak, std::abs(static_cast<int>(s)));
-        return peak;
-    }
-    // Whether the last seconds of the recording are silent.
-    bool endsInSilence(double seconds) const {
-        const std::size_t tail = static_cast<std::size_t>(seconds * rate);
-        if (samples.size() < tail)
-            return false;
-        for (std::size_t i = samples.size() - tail; i < samples.size(); ++i)
-            if (std::abs(samples[i]) > 100)
-                return false;
-        return true;
-    }
-};
-
-// Chooses OpenAL Soft's wave-file driver for this process: mono 16-bit
-// samples written to a file in the test's folder.
-class WaveDriver {
-public:
-    explicit WaveDriver(const kstest::TestEnvironment& env) : m_file(env.dir() / "heard.wav") {
-        const std::filesystem::path config = env.dir() / "alsoft.conf";
-        kstest::writeFile(config, "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n[wave]\nfile=" +
-                                      m_file.string() + "\n");
-        unsetenv("ALSOFT_DRIVERS");
-        setenv("ALSOFT_CONF", config.c_str(), 1);
-    }
-
-    Recording recording() const {
-        Recording recording;
-        const std::string bytes = kstest::readFile(m_file);
-        // RIFF header, then chunks; the data chunk runs to the end of the file.
-        std::size_t at = 12;
-        while (at + 8 <= bytes.size()) {
-            const std::string id = bytes.substr(at, 4);
-            std::uint32_t size = 0;
-            std::memcpy(&size, bytes.data() + at + 4, 4);
-            if (id == "fmt ")
-                std::memcpy(&recording.rate, bytes.data() + at + 12, 4);
-            if (id == "data") {
-                recording.samples.resize((bytes.size() - at - 8) / 2);
-                std::memcpy(recording.samples.data(), bytes.data() + at + 8, recording.samples.size() * 2);
-                break;
-            }
-            at += 8 + size;
-        }
-        return recording;
-    }
-
-private:
-    std::filesystem::path m_file;
-};
+using kstest::Recording;
+using kstest::WaveDriver;
 
 TEST(SoundTest, WavFilePlaysOnceWhenNotLooping) {
     kstest::TestEnvironment env;

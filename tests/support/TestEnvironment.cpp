@@ -19,6 +19,7 @@ TestEnvironment::TestEnvironment() {
     m_dir = pattern;
     setenv("KESTRUNE_LOG", logPath().c_str(), 1);
     setenv("KESTRUNE_CONFIG", configPath().c_str(), 1);
+    setenv("KESTRUNE_SCORES", scoresPath().c_str(), 1);
 }
 
 TestEnvironment::~TestEnvironment() {
@@ -29,6 +30,8 @@ TestEnvironment::~TestEnvironment() {
 std::string TestEnvironment::logPath() const { return (m_dir / "test.log").string(); }
 
 std::string TestEnvironment::configPath() const { return (m_dir / "ks-config.txt").string(); }
+
+std::string TestEnvironment::scoresPath() const { return (m_dir / "scores.txt").string(); }
 
 void TestEnvironment::writeConfig(const std::string& text) const { writeFile(configPath(), text); }
 

@@ -6,8 +6,9 @@
 namespace kstest {
 
 // Gives one test a private scratch folder and points the engine's log
-// (KESTRUNE_LOG) and configuration (KESTRUNE_CONFIG) into it, so a test
-// never reads or writes the working directory. The configuration file does
+// (KESTRUNE_LOG), configuration (KESTRUNE_CONFIG) and the game's high scores
+// (KESTRUNE_SCORES) into it, so a test never reads or writes the working
+// directory or the user's own score file. The configuration file does
 // not exist until writeConfig is called, so the engine starts from defaults.
 class TestEnvironment {
 public:
@@ -19,6 +20,7 @@ public:
     const std::filesystem::path& dir() const { return m_dir; }
     std::string logPath() const;
     std::string configPath() const;
+    std::string scoresPath() const;
 
     void writeConfig(const std::string& text) const;
     std::string readLog() const;

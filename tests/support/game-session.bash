@@ -18,3 +18,9 @@ quit_from_title() {
   [ "$status" -eq 0 ] || fail "exit status $status"
   grep -qF "** Game engine stopped **" "$log" || fail "the engine did not stop cleanly"
 }
+
+# keep_scores_in FOLDER: the program keeps its high scores in FOLDER/scores.txt
+# rather than in the user's own data folder.
+keep_scores_in() {
+  export KESTRUNE_SCORES=$1/scores.txt
+}

@@ -14,6 +14,9 @@ void prepareEnvironment(const std::string& tool, bool headless) {
     const std::filesystem::path scratch = std::filesystem::temp_directory_path();
     if (!std::getenv("KESTRUNE_LOG"))
         setenv("KESTRUNE_LOG", (scratch / (tool + ".log")).c_str(), 1);
+    // A file no game fills, so that every run draws the same empty table.
+    if (!std::getenv("KESTRUNE_SCORES"))
+        setenv("KESTRUNE_SCORES", (scratch / (tool + "-scores.txt")).c_str(), 1);
     if (headless) {
         const std::filesystem::path config = scratch / (tool + "-headless.txt");
         std::ofstream(config) << "headless:true,\n";

@@ -1,0 +1,150 @@
+#include "game/HighScoreFile.h"
+
+#include "engine/core/LogManager.h"
+#include "engine/core/PlatformFile.h"
+#include "engine/core/PlatformTime.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// A table is a few hundred bytes; anything much longer is not one, and is
+// not read into memory whole.
+const std::size_t MAX_FILE_SIZE = 4096;
+
+ks::LogManager& log() { return ks::LogManager::getInstance(); }
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The folder that holds the file.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file's text, or false when it cannot be read or is far too long.
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in.rdbuf()), {});
+    return !in.bad() && text.size() <= MAX_FILE_SIZE;
+}
+
+// The local date and time as YYYYMMDD-HHMMSS, for names that say when.
+std::string timeStamp() {
+    ks::platform::CalendarDate date;
+    ks::platform::TimeOfDay time;
+    if (!ks::platform::localDate(date) || !ks::platform::localTimeOfDay(time))
+        return "unknown-time";
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hours,
+                  time.minutes, time.seconds);
+    return stamp;
+}
+
+} // namespace
+
+std::string HighScoreFile::defaultPath() {
+    if (const std::string named = variable(FILE_VARIABLE); !named.empty())
+        return named;
+    // The desktop's rules ignore a data folder that is not an absolute path.
+    if (const std::string data = variable("XDG_DATA_HOME"); !data.empty() && data[0] == '/')
+        return data + "/kestrune/scores.txt";
+    if (const std::string home = variable("HOME"); !home.empty())
+        return home + "/.local/share/kestrune/scores.txt";
+    return "";
+}
+
+HighScoreFile::HighScoreFile(std::string path) : m_path(std::move(path)) {}
+
+int HighScoreFile::load(HighScoreTable& table) {
+    if (m_path.empty()) {
+        log().writeLog(
+            "HighScoreFile::load(): Warning! Neither %s, XDG_DATA_HOME nor HOME is set; scores are not kept.",
+            FILE_VARIABLE);
+        m_writable = false;
+        return -1;
+    }
+    switch (ks::platform::pathKind(m_path)) {
+    case ks::platform::PathKind::NONE:
+        log().writeLog(2, "HighScoreFile::load(): No score file '%s' yet.", m_path.c_str());
+        return 0;
+    case ks::platform::PathKind::FILE: break;
+    default:
+        log().writeLog("HighScoreFile::load(): Error! '%s' is not a file; scores are not kept.", m_path.c_str());
+        m_writable = false;
+        return -1;
+    }
+    std::string text;
+    if (!readText(m_path, text))
+        return setAside("it cannot be read or is too long");
+    std::string error;
+    if (table.parse(text, error) != 0)
+        return setAside(error);
+    log().writeLog(2, "HighScoreFile::load(): %zu scores read from '%s'.", table.entries().size(), m_path.c_str());
+    return 0;
+}
+
+int HighScoreFile::save(const HighScoreTable& table) {
+    if (!m_writable) {
+        log().writeLog("HighScoreFile::save(): Warning! Scores are not kept this time; '%s' is left as it is.",
+                       m_path.c_str());
+        return -1;
+    }
+    const std::string folder = folderOf(m_path);
+    const std::string temporary = temporaryPath();
+    const char* failed_step = nullptr;
+    if (ks::platform::makeDirectories(folder) != 0)
+        failed_step = "make the folder";
+    else if (ks::platform::writeFileSynced(temporary, table.toText()) != 0)
+        failed_step = "write";
+    else if (ks::platform::renameFile(temporary, m_path) != 0)
+        failed_step = "rename";
+    if (failed_step) {
+        log().writeLog("HighScoreFile::save(): Error! Cannot %s for '%s': %s. The scores of this game are not kept.",
+                       failed_step, m_path.c_str(), ks::platform::lastFileError().c_str());
+        std::remove(temporary.c_str());
+        return -1;
+    }
+    // The new file is whole either way; only a crash just now could bring
+    // the old one back.
+    if (ks::platform::syncDirectory(folder) != 0)
+        log().writeLog(2, "HighScoreFile::save(): Cannot sync folder '%s': %s.", folder.c_str(),
+                       ks::platform::lastFileError().c_str());
+    log().writeLog(2, "HighScoreFile::save(): %zu scores written to '%s'.", table.entries().size(), m_path.c_str());
+    return 0;
+}
+
+int HighScoreFile::setAside(const std::string& reason) {
+    const std::string aside = asideName();
+    if (ks::platform::renameFile(m_path, aside) != 0) {
+        log().writeLog(
+            "HighScoreFile::load(): Error! '%s' is not a score table (%s) and cannot be moved aside (%s); it "
+            "is left as it is and scores are not kept this time.",
+            m_path.c_str(), reason.c_str(), ks::platform::lastFileError().c_str());
+        m_writable = false;
+        return -1;
+    }
+    log().writeLog("HighScoreFile::load(): Error! '%s' is not a score table (%s); it is kept as '%s' and the table "
+                   "starts empty.",
+                   m_path.c_str(), reason.c_str(), aside.c_str());
+    return -1;
+}
+
+std::string HighScoreFile::asideName() const {
+    const std::string base = m_path + ".corrupt-" + timeStamp();
+    std::string name = base;
+    for (int n = 2; ks::platform::pathKind(name) != ks::platform::PathKind::NONE; ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}

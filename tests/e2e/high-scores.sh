@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The high scores in the real program, in a real window, played with
+# xdotool: an empty table at first, a game ended with Q whose score then
+# shows below the title and is in the score file, the table shown again
+# after the program is started anew, and a second game that joins it.
+# Usage: high-scores.sh <game program> <data folder>
+# Screenshots are kept in KESTRUNE_SCREENSHOT_DIR when that is set.
+set -uo pipefail
+source "$(dirname "$0")/../support/game-session.bash"
+
+game=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+log=$work/game.log
+scores=$work/scores.txt
+pid=
+
+cleanup() {
+  xdotool keyup z p q >/dev/null 2>&1
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- log:"
+  tail -n 40 "$log" 2>/dev/null
+  echo "---- scores:"
+  cat "$scores" 2>/dev/null
+  exit 1
+}
+
+shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
+has() { convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null | grep -qi "#$3"; }
+same() {
+  local a=$work/a.png b=$work/b.png
+  convert "$shots/$1.png" -crop "$3" +repage "$a" && convert "$shots/$2.png" -crop "$3" +repage "$b" &&
+    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
+}
+wait_log() {
+  local text=$1 count=${2:-1} i
+  for ((i = 0; i < 200; i++)); do
+    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  fail "the log never held '$text' $count time(s)"
+}
+
+# The three rows below the title art (rows 21 to 23 of 32 pixels), and the
+# title art itself.
+SCORES_BAND="1024x96+0+672"
+TITLE_AREA="800x400+100+180"
+
+# start_game: starts the program from a copy of its data folder and waits
+# for its window and loop.
+start_game() {
+  : >"$log"
+  (cd "$work/run" && exec "$game") &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+  wait_log "GameManager::run(): starting game loop"
+  sleep 1
+}
+
+# play_and_quit: P, three seconds of held fire, Q, and back to the title.
+play_and_quit() {
+  local games
+  games=$(grep -cF "GameStart reached!" "$log")
+  xdotool key p
+  wait_log "New player created." "$((games + 1))"
+  xdotool keydown z
+  sleep 3
+  xdotool keyup z
+  xdotool key q
+  wait_log "GameStart reached!" "$((games + 1))"
+  sleep 0.7
+}
+
+mkdir -p "$work/run"
+cp -r "$data"/. "$work/run/"
+unset KESTRUNE_CONFIG
+export KESTRUNE_LOG=$log
+keep_scores_in "$work"
+today=$(date +%F)
+
+# --- A first run: nothing below the title until a game has ended.
+start_game
+shot 01-empty-table
+has 01-empty-table "$TITLE_AREA" 00FFFF || fail "no title art"
+has 01-empty-table "$SCORES_BAND" FFFF00 && fail "a high-score table before any game"
+[ -e "$scores" ] && fail "a score file before any game"
+
+play_and_quit
+shot 02-one-score
+has 02-one-score "$SCORES_BAND" FFFF00 || fail "no yellow score below the title after a game"
+has 02-one-score "$SCORES_BAND" FFFFFF || fail "no white date below the title after a game"
+[ "$(sed -n 1p "$scores")" = "kestrune high scores 1" ] || fail "the score file has no magic line"
+[ "$(wc -l <"$scores")" -eq 2 ] || fail "the score file does not hold exactly one score"
+grep -qxE -- "-?[0-9]+ $today" "$scores" || fail "the score file does not hold a score of today"
+cp "$scores" "$work/after-first-game.txt"
+quit_from_title 10
+
+# --- The program started anew shows the same table, read from the file.
+start_game
+shot 03-after-restart
+same 02-one-score 03-after-restart "$SCORES_BAND" || fail "the table differs after the restart"
+cmp -s "$scores" "$work/after-first-game.txt" || fail "the score file changed with the restart"
+
+# --- A second game joins the table: two scores, best first.
+play_and_quit
+shot 04-two-scores
+[ "$(wc -l <"$scores")" -eq 3 ] || fail "the score file does not hold two scores"
+sed -n '2,3p' "$scores" | cut -d' ' -f1 | sort -rn -c 2>/dev/null || fail "the scores are not best first"
+same 03-after-restart 04-two-scores "$SCORES_BAND" && fail "the table did not change with the second game"
+[ -z "$(find "$work" -maxdepth 1 -name 'scores.txt.*')" ] || fail "a temporary or aside file was left behind"
+quit_from_title 10
+echo "PASS: high scores"
