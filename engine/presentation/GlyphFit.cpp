@@ -18,10 +18,19 @@ struct AxisFit {
     float offset;
 };
 
-// Fits [low, high] into [cellLow, cellHigh]: shrunk about 0 when it is
-// longer, then moved the least that brings it inside.
+// Fits [low, high] into [cellLow, cellHigh]. When the cell reaches over the
+// origin, the interval is only shrunk about the origin, which stays where it
+// is; otherwise it is shrunk to the cell's length and moved the least that
+// brings it inside.
 AxisFit fitAxis(float low, float high, float cellLow, float cellHigh) {
     AxisFit fit{1.0f, 0.0f};
+    if (cellLow <= 0.0f && cellHigh >= 0.0f) {
+        if (high > cellHigh)
+            fit.scale = cellHigh / high;
+        if (low < cellLow)
+            fit.scale = std::min(fit.scale, cellLow / low);
+        return fit;
+    }
     if (high - low > cellHigh - cellLow)
         fit.scale = (cellHigh - cellLow) / (high - low);
     if (fit.scale * high > cellHigh)

@@ -15,9 +15,12 @@ namespace ks {
 // The fit is one scale and one offset for all glyphs, chosen once for a font
 // and a character size: the box that holds the quad of every printable ASCII
 // glyph (its bitmap with the text object's padding of one pixel) is shrunk
-// on an axis where it does not fit into the cell, never enlarged, and then
-// moved the least that puts it inside. A font that already fits is left
-// exactly as it is drawn unfitted.
+// on an axis where it does not fit into the cell, never enlarged. Where the
+// cell reaches over the text's origin (across a row), it is shrunk about the
+// origin, which stays put; elsewhere (down a column, where the cell begins
+// below the origin) it is shrunk to the cell's length if need be and moved
+// the least that puts it inside. A font that already fits is left exactly as
+// it is drawn unfitted.
 class GlyphFit {
 public:
     // The identity: no scale, no offset.
