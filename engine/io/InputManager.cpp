@@ -53,7 +53,9 @@ Key offsetKey(Key engineFirst, int code, SfKey first) {
     return static_cast<Key>(static_cast<int>(engineFirst) + (code - first));
 }
 
-Vector toSpaces(int x, int y) { return pixelsToSpaces(Vector(static_cast<float>(x), static_cast<float>(y))); }
+// A pixel of the window as a position in spaces, through the letterbox that
+// keeps the picture's proportions.
+Vector toSpaces(int x, int y) { return pixelsToSpaces(DisplayManager::getInstance().windowToPicturePixels(x, y)); }
 
 } // namespace
 
@@ -180,6 +182,11 @@ void InputManager::getInput() {
             deliver(keyboard);
             break;
         }
+        case sf::Event::Resized:
+            // The pointer's later events in the queue are placed in the new
+            // letterbox.
+            DisplayManager::getInstance().fitViewToWindow();
+            break;
         case sf::Event::MouseMoved: {
             EventMouse mouse;
             mouse.setMouseAction(MOVED);

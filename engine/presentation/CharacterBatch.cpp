@@ -21,14 +21,20 @@ bool hasNoGlyphQuad(sf::Uint32 codePoint) {
     return codePoint == U' ' || codePoint == U'\n' || codePoint == U'\t' || codePoint == U'\r';
 }
 
+// How many blocks of blockSize pixels cover a length of pixels; at least one.
+int blockCount(float pixels, int blockSize) {
+    const int blocks = static_cast<int>(std::ceil(pixels / static_cast<float>(blockSize)));
+    return std::max(blocks, 1);
+}
+
 } // namespace
 
 CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                               sf::Vector2f cellSize, sf::Color backgroundColor)
+                               sf::Vector2f cellSize, sf::Color backgroundColor, sf::Vector2f glyphScale)
     : m_target(target), m_font(font), m_character_size(characterSize), m_cell_size(cellSize),
-      m_background_color(backgroundColor), m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
-      m_block_columns(static_cast<int>((target.getSize().x + BLOCK_SIZE - 1) / BLOCK_SIZE)),
-      m_block_rows(static_cast<int>((target.getSize().y + BLOCK_SIZE - 1) / BLOCK_SIZE)),
+      m_background_color(backgroundColor), m_glyph_scale(glyphScale),
+      m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)), m_block_area(target.getView().getSize()),
+      m_block_columns(blockCount(m_block_area.x, BLOCK_SIZE)), m_block_rows(blockCount(m_block_area.y, BLOCK_SIZE)),
       m_painted(static_cast<size_t>(m_block_columns) * static_cast<size_t>(m_block_rows), false) {
     for (std::size_t i = 0; i < m_code_points.size(); i++)
         m_code_points[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
@@ -37,7 +43,7 @@ CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, u
 }
 
 void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color) {
-    const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner);
+    const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner, {1.0f, 1.0f});
     if (m_other_drawing || isPainted(blocksUnder(cell)))
         append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_background_color);
 
@@ -45,8 +51,9 @@ void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char
     if (hasNoGlyphQuad(codePoint))
         return;
     // Laid out as the text object lays out a one-character string: the
-    // baseline one character size below the origin, every sum in the same
-    // order, so that every vertex lands on the same float.
+    // baseline one character size below the origin, scaled about the origin
+    // by the text's scale, every sum in the same order, so that every vertex
+    // lands on the same float.
     const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_character_size, true);
     const float baseline = static_cast<float>(m_character_size);
     const sf::FloatRect& bounds = glyph.bounds;
@@ -54,7 +61,7 @@ void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char
     const Edges quad = toClipSpace({bounds.left - GLYPH_PADDING, baseline + (bounds.top - GLYPH_PADDING),
                                     bounds.left + bounds.width + GLYPH_PADDING,
                                     baseline + (bounds.top + bounds.height + GLYPH_PADDING)},
-                                   glyphOrigin);
+                                   glyphOrigin, m_glyph_scale);
     markPainted(blocksUnder(quad));
     append(quad,
            {static_cast<float>(rect.left) - GLYPH_PADDING, static_cast<float>(rect.top) - GLYPH_PADDING,
@@ -63,18 +70,18 @@ void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char
            color);
 }
 
-CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f translation) const {
-    // A shape drawn on its own reaches OpenGL as local vertices with its
-    // translation as the model-view matrix, and the pipeline multiplies the
-    // view's projection with that matrix before it transforms the vertices.
-    // The batch does the same sums in the same order and hands OpenGL the
-    // results under an identity projection, so that every vertex ends on the
-    // very same float, and so every pixel, as when drawn on its own. (The
-    // window's view is never rotated.)
+CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f translation, sf::Vector2f scale) const {
+    // A shape or text drawn on its own reaches OpenGL as local vertices with
+    // its translation and scale as the model-view matrix, and the pipeline
+    // multiplies the view's projection with that matrix before it transforms
+    // the vertices. The batch does the same sums in the same order and hands
+    // OpenGL the results under an identity projection, so that every vertex
+    // ends on the very same float, and so every pixel, as when drawn on its
+    // own. (The window's view is never rotated.)
     const float* projection = m_target.getView().getTransform().getMatrix();
-    const float scaleX = projection[0], scaleY = projection[5];
-    const float offsetX = scaleX * translation.x + projection[12];
-    const float offsetY = scaleY * translation.y + projection[13];
+    const float scaleX = projection[0] * scale.x, scaleY = projection[5] * scale.y;
+    const float offsetX = projection[0] * translation.x + projection[12];
+    const float offsetY = projection[5] * translation.y + projection[13];
     return {scaleX * local.left + offsetX, scaleY * local.top + offsetY, scaleX * local.right + offsetX,
             scaleY * local.bottom + offsetY};
 }
@@ -142,6 +149,9 @@ void CharacterBatch::drawPending() {
     sf::RenderStates states;
     states.texture = &m_font.getTexture(m_character_size);
     const sf::View view = m_target.getView();
+    // The quads are in the view's clip space, which its viewport places in
+    // the target.
+    m_clip_space.setViewport(view.getViewport());
     m_target.setView(m_clip_space);
     while (m_drawn < m_frame.size()) {
         const std::size_t count = std::min(m_frame.size() - m_drawn, MAX_VERTICES_PER_DRAW);
@@ -152,8 +162,8 @@ void CharacterBatch::drawPending() {
 }
 
 CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {
-    // Clip space runs from -1 to 1 across the target, upwards.
-    const sf::Vector2f size(m_target.getSize());
+    // Clip space runs from -1 to 1 across the view, upwards.
+    const sf::Vector2f size = m_block_area;
     const float left = (std::min(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
     const float right = (std::max(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
     const float top = (1.0f - std::max(clip.top, clip.bottom)) * 0.5f * size.y;

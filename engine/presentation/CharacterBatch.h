@@ -15,7 +15,8 @@ namespace ks {
 // its cell. The picture is the one a rectangle shape and a bold text object
 // would paint: a cell is a quad of the background colour, textured from the
 // solid white block the font keeps at the top-left of its texture page, and
-// a glyph quad is laid out as the text object lays out its glyphs.
+// a glyph quad is laid out as the text object lays out its glyphs, under
+// the text object's scale (see GlyphFit).
 //
 // The batch also owns the frame's life in the target: it clears the target
 // to the background colour before the first thing is drawn into it, and
@@ -43,11 +44,13 @@ public:
     // frames in a row were not: half a second at the default frame time.
     static constexpr int REFRESH_FRAMES = 15;
 
-    // Draws into target with the font's bold glyphs at characterSize; cells
-    // are cellSize pixels in backgroundColor, the colour the target is
-    // cleared to. Target and font must outlive it.
+    // Draws into target with the font's bold glyphs at characterSize, scaled
+    // by glyphScale about their origin; cells are cellSize pixels in
+    // backgroundColor, the colour the target is cleared to. Target and font
+    // must outlive it. Quads land where the target's view puts them, in the
+    // view's viewport.
     CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize, sf::Vector2f cellSize,
-                   sf::Color backgroundColor);
+                   sf::Color backgroundColor, sf::Vector2f glyphScale = {1.0f, 1.0f});
 
     // Adds one character to the frame: its cell with the top-left corner
     // at cellCorner, then its glyph with the text origin at glyphOrigin.
@@ -71,15 +74,17 @@ private:
         float left, top, right, bottom;
     };
 
-    // Blocks of BLOCK_SIZE x BLOCK_SIZE pixels of the target, inclusive;
-    // empty when right < left.
+    // Blocks of BLOCK_SIZE x BLOCK_SIZE pixels of the view, inclusive; empty
+    // when right < left. They are counted in the view's own pixels, not the
+    // target's, so that they stay the same when the viewport is scaled.
     struct Blocks {
         int left, top, right, bottom;
     };
     static constexpr int BLOCK_SIZE = 4;
 
-    // Where a quad given relative to translation lands in clip space.
-    Edges toClipSpace(Edges local, sf::Vector2f translation) const;
+    // Where a quad given relative to translation, and scaled about it, lands
+    // in clip space.
+    Edges toClipSpace(Edges local, sf::Vector2f translation, sf::Vector2f scale) const;
     // Appends a quad in clip space as two triangles: top-left, top-right,
     // bottom-left, then bottom-left, top-right, bottom-right.
     void append(Edges clip, Edges texture, sf::Color color);
@@ -102,6 +107,7 @@ private:
     unsigned int m_character_size;
     sf::Vector2f m_cell_size;
     sf::Color m_background_color;
+    sf::Vector2f m_glyph_scale;
     // The view under which vertices are given in OpenGL's clip space.
     sf::View m_clip_space;
     // The character as a code point, converted once with the locale as the
@@ -120,8 +126,10 @@ private:
     int m_frames_not_drawn = 0;
     // The target has been cleared for this frame.
     bool m_frame_open = false;
-    // The target's blocks, row by row, that glyphs have painted in this
-    // frame, since the clear.
+    // The view's blocks, row by row, that glyphs have painted in this
+    // frame, since the clear; the view's size in pixels when the batch was
+    // made.
+    sf::Vector2f m_block_area;
     int m_block_columns;
     int m_block_rows;
     std::vector<bool> m_painted;

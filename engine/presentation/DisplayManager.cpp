@@ -77,6 +77,7 @@ int DisplayManager::startUp() {
         platform::keepGraphicsDriverLoaded();
         m_window->setMouseCursorVisible(config.getShowMouse());
         m_window->setVerticalSyncEnabled(true);
+        fitViewToWindow();
 
         const std::string fontFile = config.getFontFile();
         if (!m_font.loadFromFile(fontFile)) {
@@ -89,16 +90,31 @@ int DisplayManager::startUp() {
         m_text->setFont(m_font);
         m_text->setStyle(sf::Text::Bold);
         m_text->setCharacterSize(characterSizeFor(cellWidth(), cellHeight(), config.getFontScale()));
+        fitGlyphs();
 
         const sf::Color background = colorToSFML(config.getWindowBackgroundColor());
         m_cell_rectangle->setFillColor(background);
         m_batch = std::make_unique<CharacterBatch>(*m_window, m_font, m_text->getCharacterSize(),
-                                                   m_cell_rectangle->getSize(), background);
+                                                   m_cell_rectangle->getSize(), background, m_glyph_fit.getScale());
     }
 
     Manager::startUp();
     log.writeLog(5, "DisplayManager::startUp(): successfully started.");
     return 0;
+}
+
+void DisplayManager::fitGlyphs() {
+    // The cell as drawCharacter places it, relative to the glyph's origin.
+    const sf::FloatRect cell(-cellWidth() / 10.0f, cellHeight() / 5.0f, cellWidth(), cellHeight());
+    m_glyph_fit = GlyphFit::forFont(m_font, m_text->getCharacterSize(), cell);
+    m_text->setScale(m_glyph_fit.getScale());
+    const sf::FloatRect box = m_glyph_fit.getGlyphBox();
+    LogManager::getInstance().writeLog(
+        1,
+        "DisplayManager::startUp(): glyphs of up to %.2f x %.2f pixels scaled by (%.3f, %.3f) and moved by "
+        "(%.2f, %.2f) pixels to fit cells of %.2f x %.2f.",
+        box.width, box.height, m_glyph_fit.getScale().x, m_glyph_fit.getScale().y, m_glyph_fit.getOffset().x,
+        m_glyph_fit.getOffset().y, cellWidth(), cellHeight());
 }
 
 void DisplayManager::shutDown() {
@@ -110,6 +126,8 @@ void DisplayManager::shutDown() {
     m_text.reset();
     m_cell_rectangle.reset();
     m_font = sf::Font();
+    m_glyph_fit = GlyphFit();
+    m_fitted_window_size = {};
     if (m_window) {
         m_window->close();
         m_window.reset();
@@ -139,10 +157,13 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
     const Vector pixel = spacesToPixels(worldToView(worldPosition));
 
     // The cell sits a tenth of a cell left and a fifth of a cell down of the
-    // glyph's origin, where the bold glyph's body falls; it does not shake.
-    const sf::Vector2f cellCorner(pixel.getX() - cellWidth() / 10.0f, pixel.getY() + cellHeight() / 5.0f);
-    const sf::Vector2f glyphOrigin(pixel.getX() + static_cast<float>(m_shake_offset_x),
-                                   pixel.getY() + static_cast<float>(m_shake_offset_y));
+    // glyph's origin, where the bold glyph's body falls. A shake moves both,
+    // so that the picture moves as one piece; the glyph is moved further by
+    // its fit into the cell.
+    const float shakenX = pixel.getX() + static_cast<float>(m_shake_offset_x);
+    const float shakenY = pixel.getY() + static_cast<float>(m_shake_offset_y);
+    const sf::Vector2f cellCorner(shakenX - cellWidth() / 10.0f, shakenY + cellHeight() / 5.0f);
+    const sf::Vector2f glyphOrigin(shakenX + m_glyph_fit.getOffset().x, shakenY + m_glyph_fit.getOffset().y);
     const sf::Color color(red, green, blue, 255);
     if (m_batching)
         m_batch->add(cellCorner, glyphOrigin, character, color);
@@ -214,6 +235,8 @@ int DisplayManager::presentFrame() {
             saveCapture();
         m_window->display();
     }
+    // The next frame is drawn whole in the window's present shape.
+    fitViewToWindow();
 
     if (m_shake_duration > 0) {
         m_shake_offset_x = shakeOffset(m_shake_severity_x);
@@ -266,6 +289,53 @@ void DisplayManager::shake(int severityX, int severityY, int duration, bool add)
         m_shake_severity_y = severityY;
         m_shake_duration = duration;
     }
+}
+
+void DisplayManager::fitViewToWindow() {
+    if (!m_window || m_window->getSize() == m_fitted_window_size)
+        return;
+    m_fitted_window_size = m_window->getSize();
+    const float width = static_cast<float>(m_window_horizontal_pixels);
+    const float height = static_cast<float>(m_window_vertical_pixels);
+    sf::View view(sf::FloatRect(0.0f, 0.0f, width, height));
+    view.setViewport(letterboxViewport(width, height, m_fitted_window_size.x, m_fitted_window_size.y));
+    m_window->setView(view);
+    LogManager::getInstance().writeLog(5, "DisplayManager::fitViewToWindow(): window of (%u, %u) pixels.",
+                                       m_fitted_window_size.x, m_fitted_window_size.y);
+}
+
+Vector DisplayManager::windowToPicturePixels(int x, int y) const {
+    const Vector pixel(static_cast<float>(x), static_cast<float>(y));
+    if (!m_window)
+        return pixel;
+    // The viewport in whole pixels, as OpenGL is given it. For a picture
+    // that fills a window of its own size every step is exact.
+    const sf::View& view = m_window->getView();
+    const sf::IntRect port = m_window->getViewport(view);
+    if (port.width <= 0 || port.height <= 0)
+        return pixel;
+    const sf::Vector2f corner = view.getCenter() - view.getSize() / 2.0f;
+    return Vector(
+        corner.x + (pixel.getX() - static_cast<float>(port.left)) * view.getSize().x / static_cast<float>(port.width),
+        corner.y + (pixel.getY() - static_cast<float>(port.top)) * view.getSize().y / static_cast<float>(port.height));
+}
+
+sf::FloatRect letterboxViewport(float pictureWidth, float pictureHeight, unsigned int windowWidth,
+                                unsigned int windowHeight) {
+    if (!(pictureWidth > 0.0f && pictureHeight > 0.0f) || windowWidth == 0 || windowHeight == 0)
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    // Cross products in double decide which side limits, so that the
+    // limiting side gets exactly the whole window.
+    const double pictureW = pictureWidth, pictureH = pictureHeight;
+    const double windowW = windowWidth, windowH = windowHeight;
+    if (windowW * pictureH <= windowH * pictureW) {
+        // As wide as the window, with bars above and below.
+        const float share = static_cast<float>(windowW * pictureH / pictureW / windowH);
+        return {0.0f, (1.0f - share) / 2.0f, 1.0f, share};
+    }
+    // As tall as the window, with bars left and right.
+    const float share = static_cast<float>(windowH * pictureW / pictureH / windowW);
+    return {(1.0f - share) / 2.0f, 0.0f, share, 1.0f};
 }
 
 float cellWidth() {

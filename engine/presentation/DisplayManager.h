@@ -4,6 +4,7 @@
 #include "engine/core/Manager.h"
 #include "engine/core/Vector.h"
 #include "engine/presentation/CharacterBatch.h"
+#include "engine/presentation/GlyphFit.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -21,7 +22,12 @@ enum Justification : int {
 
 // Owns the one window and paints the world's character grid into it. Every
 // character is a cell-sized rectangle in the background colour with a bold
-// glyph on top, so a character hides whatever was drawn under its cell.
+// glyph on top, so a character hides whatever was drawn under its cell. The
+// glyphs are fitted into their cells (see GlyphFit), so that the cells of
+// characters drawn later cover no part of them.
+// The picture keeps its proportions in a window of another shape: it is
+// scaled to the largest size that fits and centred, with bars of the
+// background colour beside or above and below it (a letterbox).
 // Characters are gathered in a batch, in the order they are drawn, and reach
 // the window when the frame is presented or when something else is about to
 // draw straight into the window (flushCharacters).
@@ -64,9 +70,10 @@ public:
     // picture that the batch must match. On by default.
     void setCharacterBatching(bool batching);
 
-    // Shakes the glyphs (not their cells) by up to the severities, in pixels,
-    // for the given number of frames; with add, the values are added to a
-    // shake that is running.
+    // Shakes the characters, each cell with its glyph, by up to the
+    // severities, in pixels, for the given number of frames, so that the
+    // picture moves as one piece; with add, the values are added to a shake
+    // that is running.
     void shake(int severityX, int severityY, int duration, bool add);
 
     int getHorizontalPixels() const { return m_window_horizontal_pixels; }
@@ -87,6 +94,20 @@ public:
     // The window; null before start-up, after shut-down and when headless.
     sf::RenderWindow* getWindow() const { return m_window.get(); }
 
+    // Letterboxes the picture in the window's present size, if that changed
+    // since the last call. Presenting a frame does it; so does the input
+    // manager when the window reports a new size, before it places the
+    // pointer.
+    void fitViewToWindow();
+
+    // Where a pixel of the window lies in the picture's own pixels (those of
+    // spacesToPixels), through the letterbox; outside the picture for a pixel
+    // in the bars. The same pixel when there is no window.
+    Vector windowToPicturePixels(int x, int y) const;
+
+    // How glyphs are fitted into their cells; the identity before start-up.
+    const GlyphFit& getGlyphFit() const { return m_glyph_fit; }
+
 private:
     DisplayManager();
 
@@ -96,6 +117,10 @@ private:
     // The shake offset for one axis: an odd number of pixels from
     // -severity + 1 to severity + 1.
     static int shakeOffset(int severity);
+
+    // Chooses how glyphs fit their cells at the text's character size, sets
+    // the text's scale to it and logs it.
+    void fitGlyphs();
 
     // Draws one character straight into the window as the cell rectangle
     // and the text object.
@@ -111,6 +136,9 @@ private:
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
     bool m_batching = true;
+    GlyphFit m_glyph_fit;
+    // The window size the picture was last letterboxed for.
+    sf::Vector2u m_fitted_window_size;
     int m_shake_duration = 0;
     int m_shake_severity_x = 0;
     int m_shake_severity_y = 0;
@@ -129,6 +157,13 @@ float cellHeight();
 // The text's character size for a cell: the smaller cell side times the font
 // scale, truncated; never below 1, whatever the inputs.
 unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale);
+
+// The part of a window of windowWidth x windowHeight pixels, as fractions
+// of its size, that shows a picture of pictureWidth x pictureHeight pixels
+// at the largest scale that keeps its proportions, centred: the whole window
+// when their shapes agree (or any size is 0).
+sf::FloatRect letterboxViewport(float pictureWidth, float pictureHeight, unsigned int windowWidth,
+                                unsigned int windowHeight);
 
 // Spaces to pixels and back, component by component, with the cell size.
 // pixelsToSpaces gives 0 on an axis whose cell size is 0.

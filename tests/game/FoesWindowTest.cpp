@@ -5,39 +5,15 @@
 #include "engine/presentation/DisplayManager.h"
 #include "game/EnemyManager.h"
 #include "tests/game/Bot.h"
-#include "tests/game/GameTest.h"
-#include "tests/support/WindowDriver.h"
+#include "tests/game/WindowGameTest.h"
 
-#include <SFML/Graphics/Image.hpp>
-
-#include <cstdlib>
 #include <functional>
 
 namespace {
 
 using ks::Vector;
 
-class FoesWindowTest : public GameTest {
-protected:
-    void SetUp() override {
-        game = std::make_unique<kstest::GameDriver>(env, dataFolder(), kstest::GameDriver::Display::Window);
-    }
-
-    // The frame the last step drew, as the X server shows it once the next
-    // step has presented it.
-    sf::Image shownFrame(const std::string& name) {
-        game->step();
-        const std::vector<unsigned long> windows = kstest::findWindows("Kestrune");
-        EXPECT_EQ(windows.size(), 1u);
-        const std::filesystem::path file = env.dir() / (name + ".png");
-        const std::string command = "import -window " + std::to_string(windows.at(0)) + " " + file.string();
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        sf::Image image;
-        EXPECT_TRUE(image.loadFromFile(file.string()));
-        kstest::keepScreenshot(image, name);
-        return image;
-    }
-
+class FoesWindowTest : public WindowGameTest {
     // Whether the colour shows anywhere in the pixels of the cells around
     // the world position (its own cell and one on each side).
 public:

@@ -223,6 +223,51 @@ TEST_F(InputWindowTest, MouseMovesClicksAndHeldButtons) {
     EXPECT_EQ(step(), (Events{mouse(ks::CLICKED, MouseButton::RIGHT), mouse(ks::PRESSED, MouseButton::RIGHT)}));
 }
 
+// In a window of another shape the picture is letterboxed: a click lands in
+// the cell under the pointer, and a click on a bar outside the grid.
+TEST_F(InputWindowTest, ClicksInAResizedWindowMapToTheCellUnderThePointer) {
+    struct Case {
+        const char* name;
+        unsigned int width, height;
+        sf::Vector2f corner; // the picture's top-left corner in the window
+        float scale;         // window pixels per picture pixel
+        sf::Vector2i bar;    // a pixel in one of the bars
+    };
+    const Case cases[] = {
+        {"wide", 1200, 400, {1200 / 2.0f - 400 * 4 / 3.0f / 2, 0}, 400 / 768.0f, {100, 200}},
+        {"tall", 600, 900, {0, 225}, 600 / 1024.0f, {300, 100}},
+    };
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(window->getSystemHandle());
+        ASSERT_TRUE(
+            kstest::xdotool("windowsize " + id + " " + std::to_string(c.width) + " " + std::to_string(c.height)));
+        ASSERT_TRUE(kstest::waitUntil([&] {
+            step();
+            return window->getSize() == sf::Vector2u(c.width, c.height);
+        })) << c.name;
+
+        // The middle of cell (20, 3): picture pixels (262.4, 112).
+        const int x = static_cast<int>(c.corner.x + 262.4f * c.scale);
+        const int y = static_cast<int>(c.corner.y + 112.0f * c.scale);
+        ASSERT_TRUE(pointerTo(x, y)) << c.name;
+        step();
+        ASSERT_TRUE(buttonDown(1, sf::Mouse::Left));
+        const Events clicked = step();
+        ASSERT_FALSE(clicked.empty()) << c.name;
+        EXPECT_EQ(clicked[0], mouse(ks::CLICKED, MouseButton::LEFT)) << c.name;
+        EXPECT_EQ(static_cast<int>(clicked[0].position.getX()), 20) << c.name << ": " << clicked[0];
+        EXPECT_EQ(static_cast<int>(clicked[0].position.getY()), 3) << c.name << ": " << clicked[0];
+        ASSERT_TRUE(buttonUp(1, sf::Mouse::Left));
+
+        ASSERT_TRUE(pointerTo(c.bar.x, c.bar.y)) << c.name;
+        const Events moved = step();
+        ASSERT_EQ(moved.size(), 1u) << c.name;
+        const Vector at = moved[0].position;
+        EXPECT_TRUE(at.getX() < 0 || at.getX() >= 80 || at.getY() < 0 || at.getY() >= 24)
+            << c.name << ": a bar is outside the grid, not at " << moved[0];
+    }
+}
+
 TEST_F(InputWindowTest, HeldKeysAndButtonsAreWithheldWhileAnotherWindowHasTheFocus) {
     kstest::FocusThief thief;
     ASSERT_TRUE(thief.hasFocus());

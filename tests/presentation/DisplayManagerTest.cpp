@@ -107,6 +107,32 @@ TEST(CharacterSize, IsTheSmallerCellSideTimesTheScaleAndAtLeastOne) {
             << c.cellWidth << " x " << c.cellHeight << " scale " << c.fontScale;
 }
 
+TEST(Letterbox, ThePictureFillsOneSideOfTheWindowAndIsCentredOnTheOther) {
+    struct Case {
+        const char* name;
+        unsigned int width, height;
+        sf::FloatRect viewport;
+    };
+    const Case cases[] = {
+        {"the picture's own size", 1024, 768, {0, 0, 1, 1}},
+        {"same shape, smaller", 640, 480, {0, 0, 1, 1}},
+        {"wider: bars left and right", 1200, 400, {(1 - 533.333f / 1200) / 2, 0, 533.333f / 1200, 1}},
+        {"taller: bars above and below", 600, 900, {0, 0.25f, 1, 0.5f}},
+        {"a window of no width", 0, 768, {0, 0, 1, 1}},
+        {"a window of no height", 1024, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const sf::FloatRect v = ks::letterboxViewport(1024, 768, c.width, c.height);
+        EXPECT_NEAR(v.left, c.viewport.left, 1e-5) << c.name;
+        EXPECT_NEAR(v.top, c.viewport.top, 1e-5) << c.name;
+        EXPECT_NEAR(v.width, c.viewport.width, 1e-5) << c.name;
+        EXPECT_NEAR(v.height, c.viewport.height, 1e-5) << c.name;
+    }
+    // The side that limits gets exactly the whole window.
+    EXPECT_EQ(ks::letterboxViewport(1024, 768, 1000, 750).width, 1.0f);
+    EXPECT_EQ(ks::letterboxViewport(1024, 768, 333, 1000).width, 1.0f);
+}
+
 TEST_F(DisplayManagerTest, ColorTablesMatchThePalette) {
     struct Row {
         ks::Color color;

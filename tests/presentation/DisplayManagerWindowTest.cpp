@@ -192,7 +192,7 @@ TEST_F(DisplayWindowTest, PresentingClearsToTheBackgroundColor) {
     EXPECT_TRUE(other.empty()) << "first differing pixel at " << other.left << "," << other.top;
 }
 
-// Shaking: the glyph moves by the shake offset, its cell stays put.
+// Shaking: the glyph and its cell move together by the shake offset.
 class ShakeWindowTest : public DisplayWindowTest {
 protected:
     void SetUp() override {
@@ -216,14 +216,15 @@ protected:
                 boundsOf(picture, [](sf::Color c) { return isExactly(c, sf::Color::Blue); })};
     }
 
-    // The glyph's shift in the next frame; checks that the cell stayed.
+    // The glyph's shift in the next frame; checks that the cell moved with it.
     sf::Vector2i nextShift() {
         const Shot s = shot();
-        EXPECT_EQ(s.cell.left, reference.cell.left);
-        EXPECT_EQ(s.cell.top, reference.cell.top);
-        EXPECT_EQ(s.cell.right, reference.cell.right);
-        EXPECT_EQ(s.cell.bottom, reference.cell.bottom);
-        return {s.glyph.left - reference.glyph.left, s.glyph.top - reference.glyph.top};
+        const sf::Vector2i shift(s.glyph.left - reference.glyph.left, s.glyph.top - reference.glyph.top);
+        EXPECT_EQ(s.cell.left - reference.cell.left, shift.x);
+        EXPECT_EQ(s.cell.top - reference.cell.top, shift.y);
+        EXPECT_EQ(s.cell.right - reference.cell.right, shift.x);
+        EXPECT_EQ(s.cell.bottom - reference.cell.bottom, shift.y);
+        return shift;
     }
 
     Shot reference;
@@ -273,6 +274,58 @@ TEST_F(ShakeWindowTest, OffsetsComeFromTheRandomGeneratorAndAddedSeverities) {
         EXPECT_EQ(shifts[f], sf::Vector2i(x, y)) << "frame " << f;
     }
     EXPECT_NE(shifts[1], shifts[2]) << "a real shake moves";
+}
+
+// A window given another size shows the whole picture in its proportions,
+// as large as fits and centred, with bars of the background colour.
+TEST_F(DisplayWindowTest, AResizedWindowLetterboxesThePicture) {
+    start("window_background_color:blue,");
+    struct Shape {
+        const char* name;
+        unsigned int width, height;
+        sf::FloatRect picture; // where the 1024 x 768 picture lands, in window pixels
+    };
+    const Shape shapes[] = {
+        {"wide", 1200, 400, {1200 / 2.0f - 400 * 4 / 3.0f / 2, 0, 400 * 4 / 3.0f, 400}},
+        {"same shape, smaller", 640, 480, {0, 0, 640, 480}},
+        {"tall", 600, 900, {0, (900 - 450) / 2.0f, 600, 450}},
+        {"the configured size again", 1024, 768, {0, 0, 1024, 768}},
+    };
+    for (const Shape& shape : shapes) {
+        const std::string id = std::to_string(window->getSystemHandle());
+        ASSERT_TRUE(kstest::xdotool("windowsize " + id + " " + std::to_string(shape.width) + " " +
+                                    std::to_string(shape.height)));
+        ASSERT_TRUE(kstest::waitUntil([&] {
+            for (sf::Event event; window->pollEvent(event);) {
+            }
+            return window->getSize() == sf::Vector2u(shape.width, shape.height);
+        })) << shape.name;
+
+        // The whole picture in white, a red W in cell (40, 12).
+        const sf::Image picture = frame([&] {
+            display.flushCharacters();
+            sf::RectangleShape whole(sf::Vector2f(1024, 768));
+            whole.setFillColor(sf::Color::White);
+            window->draw(whole);
+            display.drawCharacter(Vector(40, 12), 'W', ks::RED);
+        });
+        kstest::keepScreenshot(picture, std::string("letterbox-") + std::to_string(shape.width) + "x" +
+                                            std::to_string(shape.height));
+
+        const Bounds white = boundsOf(picture, [](sf::Color c) { return c != sf::Color::Blue; });
+        EXPECT_NEAR(white.left, shape.picture.left, 1.0) << shape.name;
+        EXPECT_NEAR(white.top, shape.picture.top, 1.0) << shape.name;
+        EXPECT_NEAR(white.right + 1, shape.picture.left + shape.picture.width, 1.0) << shape.name;
+        EXPECT_NEAR(white.bottom + 1, shape.picture.top + shape.picture.height, 1.0) << shape.name;
+
+        const float scale = shape.picture.width / 1024.0f;
+        const Bounds glyph = boundsOf(picture, [](sf::Color c) { return c.r > 0 && c.g < 128; });
+        ASSERT_FALSE(glyph.empty()) << shape.name;
+        EXPECT_GE(glyph.left, shape.picture.left + (40 * 12.8f - 1.28f) * scale - 1) << shape.name;
+        EXPECT_LE(glyph.right, shape.picture.left + (41 * 12.8f - 1.28f) * scale + 1) << shape.name;
+        EXPECT_GE(glyph.top, shape.picture.top + 12 * 32 * scale - 1) << shape.name;
+        EXPECT_LE(glyph.bottom, shape.picture.top + 13.2f * 32 * scale + 1) << shape.name;
+    }
 }
 
 TEST_F(DisplayWindowTest, SecondStartUpKeepsTheOneWindow) {
