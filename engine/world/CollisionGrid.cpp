@@ -73,59 +73,69 @@ bool CollisionGrid::cellsOf(const Box& box, GridPlace& place) const {
     const float bottom = top + box.getVertical();
     if (!(right >= left) || !(bottom >= top))
         return false;
-    place = GridPlace{column(left), row(top), column(right), row(bottom)};
+    place = GridPlace{column(left), row(top), column(right), row(bottom), {}};
     return true;
 }
 
 GridPlace CollisionGrid::placeFor(const Object* p_o) const {
     GridPlace place;
     if (!cellsOf(getWorldBox(p_o), place) || cellCount(place) > WIDE_CELLS)
-        place = GridPlace{GridPlace::WIDE, 0, 0, 0};
+        place = GridPlace{GridPlace::WIDE, 0, 0, 0, {}};
     return place;
 }
 
 void CollisionGrid::file(Object* p_o, const GridPlace& place) {
-    p_o->m_grid_place = place;
+    GridPlace& filed = p_o->m_grid_place;
+    filed = place;
     if (place.left == GridPlace::WIDE) {
         m_wide.push_back(p_o);
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
-        for (int x = place.left; x <= place.right; ++x)
-            m_cells[static_cast<size_t>(y) * m_columns + x].push_back(p_o);
+        for (int x = place.left; x <= place.right; ++x) {
+            std::vector<Object*>& cell = m_cells[static_cast<size_t>(y) * m_columns + x];
+            if (filed.isSmall())
+                filed.entryIn(x, y) = static_cast<int>(cell.size());
+            cell.push_back(p_o);
+        }
 }
 
-// Order within a cell means nothing, so the last entry fills the gap.
-void CollisionGrid::unfile(Object* p_o, const GridPlace& place) {
-    const auto take_out = [p_o](std::vector<Object*>& objects) {
-        const auto found = std::find(objects.begin(), objects.end(), p_o);
-        if (found == objects.end())
-            return;
-        *found = objects.back();
-        objects.pop_back();
-    };
+// Order within a cell means nothing, so the last entry fills the gap. Small
+// objects know where their entries are; larger ones, rarer, are sought.
+void CollisionGrid::unfile(Object* p_o) {
+    GridPlace& place = p_o->m_grid_place;
     if (place.left == GridPlace::WIDE) {
-        take_out(m_wide);
-    } else {
-        for (int y = place.top; y <= place.bottom; ++y)
-            for (int x = place.left; x <= place.right; ++x)
-                take_out(m_cells[static_cast<size_t>(y) * m_columns + x]);
+        m_wide.erase(std::find(m_wide.begin(), m_wide.end(), p_o));
+        place = GridPlace();
+        return;
     }
-    p_o->m_grid_place = GridPlace();
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x) {
+            std::vector<Object*>& cell = m_cells[static_cast<size_t>(y) * m_columns + x];
+            const int entry = place.isSmall()
+                                  ? place.entryIn(x, y)
+                                  : static_cast<int>(std::find(cell.begin(), cell.end(), p_o) - cell.begin());
+            Object* p_last = cell.back();
+            cell[entry] = p_last;
+            cell.pop_back();
+            if (p_last != p_o && p_last->m_grid_place.isSmall())
+                p_last->m_grid_place.entryIn(x, y) = entry;
+        }
+    place = GridPlace();
 }
 
 void CollisionGrid::insert(Object* p_o) { file(p_o, placeFor(p_o)); }
 
 void CollisionGrid::remove(Object* p_o) {
     if (p_o->m_grid_place.isFiled())
-        unfile(p_o, p_o->m_grid_place);
+        unfile(p_o);
 }
 
 void CollisionGrid::moved(Object* p_o) {
     const GridPlace place = placeFor(p_o);
-    if (place == p_o->m_grid_place)
+    if (place.sameCells(p_o->m_grid_place))
         return;
-    unfile(p_o, p_o->m_grid_place);
+    unfile(p_o);
     file(p_o, place);
 }
 

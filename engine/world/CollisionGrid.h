@@ -50,7 +50,7 @@ private:
     int column(float x) const;
     int row(float y) const;
     void file(Object* p_o, const GridPlace& place);
-    void unfile(Object* p_o, const GridPlace& place);
+    void unfile(Object* p_o);
 
     float m_left = 0.0f;
     float m_top = 0.0f;
