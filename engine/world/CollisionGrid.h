@@ -3,6 +3,7 @@
 #include "engine/core/Box.h"
 #include "engine/world/GridPlace.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ks {
@@ -12,6 +13,8 @@ class Object;
 // A uniform grid of square cells laid over an area of the world, in which
 // each solid object is filed in every cell its world box covers, so that a
 // collision query reads only the objects of the cells its own box covers.
+// Each entry keeps the edges of the object's world box, so that a query tests
+// the boxes of a cell one after the other without reaching into the objects.
 // Positions beyond the area count as in the nearest edge cell, so objects
 // outside the world have a place too. Objects whose box covers many cells,
 // or whose box has no sensible extent, are kept in one list of their own
@@ -33,32 +36,50 @@ public:
     // Files the object again after its position changed.
     void moved(Object* p_o);
 
-    // Appends every filed object whose world box may touch the box, some
+    // Appends every filed object other than the one left out whose world box
+    // intersects the box (boxIntersectsBox), in no particular order and some
     // perhaps more than once. false, appending nothing, when the box has no
-    // sensible extent or covers so many cells that reading every solid
+    // sensible extent or covers so many cells that testing every solid
     // object costs less.
-    bool gather(const Box& box, std::vector<Object*>& candidates) const;
-
-    int getColumns() const { return m_columns; }
-    int getRows() const { return m_rows; }
+    bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
 
 private:
-    // The cells the box covers; false when its extent is negative or not a
-    // number.
-    bool cellsOf(const Box& box, GridPlace& place) const;
-    GridPlace placeFor(const Object* p_o) const;
+    // The edges of a world box as boxIntersectsBox computes them: the far
+    // edges are the float sums of corner and extent.
+    struct Edges {
+        float left;
+        float top;
+        float right;
+        float bottom;
+    };
+    struct Entry {
+        Edges edges;
+        Object* p_o;
+    };
+    using Cell = std::vector<Entry>;
+
+    static bool overlap(const Edges& a, const Edges& b);
+
+    // The box's edges and the cells they cover; false when the box's extent
+    // is negative or not a number.
+    bool cellsOf(const Box& box, Edges& edges, GridPlace& place) const;
+    GridPlace placeFor(const Box& world_box, Edges& edges) const;
     int column(float x) const;
     int row(float y) const;
-    void file(Object* p_o, const GridPlace& place);
+    Cell& cellAt(int x, int y) { return m_cells[static_cast<std::size_t>(y) * m_columns + x]; }
+    // The index of the object's entry in cell (x, y) of its place.
+    int entryOf(const Object* p_o, const Cell& cell, int x, int y) const;
+    void file(Object* p_o, const GridPlace& place, const Edges& edges);
     void unfile(Object* p_o);
+    void touchingIn(const Cell& cell, const Edges& edges, const Object* p_left_out, std::vector<Object*>& found) const;
 
     float m_left = 0.0f;
     float m_top = 0.0f;
     double m_cells_per_space = 1.0;
     int m_columns = 1;
     int m_rows = 1;
-    std::vector<std::vector<Object*>> m_cells;
-    std::vector<Object*> m_wide;
+    std::vector<Cell> m_cells;
+    Cell m_wide;
 };
 
 } // namespace ks

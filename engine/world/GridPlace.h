@@ -22,6 +22,7 @@ struct GridPlace {
     bool isSmall() const { return left >= 0 && right - left <= 1 && bottom - top <= 1; }
     // The entry's index in cell (x, y) of a small place.
     int& entryIn(int x, int y) { return entries[(y - top) * 2 + (x - left)]; }
+    int entryIn(int x, int y) const { return entries[(y - top) * 2 + (x - left)]; }
     bool sameCells(const GridPlace& other) const {
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     }

@@ -145,15 +145,14 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
     collisions.clear();
     const Box box = getWorldBox(p_o, where);
     const SlotList& solid = m_scene_graph.solidList();
-    m_candidates.clear();
-    if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().gather(box, m_candidates)) {
-        for (Object* p_other : m_candidates)
-            if (p_other != p_o && boxIntersectsBox(box, getWorldBox(p_other)))
-                collisions.push_back(p_other);
+    if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, p_o, collisions)) {
         // Into solid-list order, each once: an object may fill several cells.
-        std::sort(collisions.begin(), collisions.end(),
-                  [&solid](const Object* p_a, const Object* p_b) { return solid.orderOf(p_a) < solid.orderOf(p_b); });
-        collisions.erase(std::unique(collisions.begin(), collisions.end()), collisions.end());
+        if (collisions.size() > 1) {
+            std::sort(collisions.begin(), collisions.end(), [&solid](const Object* p_a, const Object* p_b) {
+                return solid.orderOf(p_a) < solid.orderOf(p_b);
+            });
+            collisions.erase(std::unique(collisions.begin(), collisions.end()), collisions.end());
+        }
         return;
     }
     solid.forEach([&](Object* p_other) {

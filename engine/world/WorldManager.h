@@ -105,8 +105,6 @@ private:
     Box m_view;
     Vector m_view_slack;
     float m_cell_size;
-    // The broad phase's candidates of the query under way.
-    mutable std::vector<Object*> m_candidates;
 };
 
 } // namespace ks
