@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/Object.h"
-#include "engine/world/ObjectListIterator.h"
+#include "engine/world/SlotListWalk.h"
 #include "engine/world/WorldManager.h"
 
 #include <map>
@@ -35,29 +35,31 @@ int EventManager::registerInterest(Object* p_o, const std::string& event_type) {
     }
     const int slot = findEvent(event_type);
     if (slot >= 0)
-        return m_interest[slot].insert(p_o);
+        return m_interest[slot]->insert(p_o);
     if (m_event_count == MAX_EVENTS)
         return -1;
-    // A slot that fell out of use may still hold its last list: clear it.
-    m_event_names[m_event_count] = event_type;
-    m_interest[m_event_count].clear();
-    if (m_interest[m_event_count].insert(p_o) != 0)
+    // A new list: one that fell out of use may still be walked by a delivery.
+    auto p_interest = std::make_shared<SlotList>();
+    if (p_interest->insert(p_o) != 0)
         return -1;
+    m_event_names[m_event_count] = event_type;
+    m_interest[m_event_count] = std::move(p_interest);
     ++m_event_count;
     return 0;
 }
 
 int EventManager::unregisterInterest(Object* p_o, const std::string& event_type) {
     const int slot = findEvent(event_type);
-    if (slot < 0 || m_interest[slot].remove(p_o) != 0)
+    if (slot < 0 || m_interest[slot]->remove(p_o) != 0)
         return -1;
-    if (m_interest[slot].isEmpty()) {
+    if (m_interest[slot]->isEmpty()) {
         // Close the gap so that the slots in use stay contiguous and ordered.
         for (int i = slot; i < m_event_count - 1; ++i) {
             m_event_names[i] = m_event_names[i + 1];
             m_interest[i] = m_interest[i + 1];
         }
         --m_event_count;
+        m_interest[m_event_count].reset();
     }
     return 0;
 }
@@ -74,11 +76,14 @@ int EventManager::onEvent(const Event* p_event) const {
                                            getType().c_str(), event_type.c_str());
         return 0;
     }
-    // Each type has one slot, so one copied list holds every receiver.
-    const ObjectList receivers = getInterested(event_type);
+    // Each type has one slot, so one list holds every receiver.
+    const int slot = findEvent(event_type);
+    if (slot < 0)
+        return 0;
+    const std::shared_ptr<SlotList> p_receivers = m_interest[slot];
+    SlotListWalk walk(*p_receivers);
     int count = 0;
-    for (ObjectListIterator it(&receivers); !it.isDone(); it.next()) {
-        Object* p_o = it.currentObject();
+    while (Object* p_o = walk.next()) {
         if (p_o->isActive()) {
             p_o->eventHandler(p_event);
             ++count;
@@ -89,7 +94,7 @@ int EventManager::onEvent(const Event* p_event) const {
 
 ObjectList EventManager::getInterested(const std::string& event_type) const {
     const int slot = findEvent(event_type);
-    return slot >= 0 ? m_interest[slot] : ObjectList();
+    return slot >= 0 ? m_interest[slot]->toObjectList() : ObjectList();
 }
 
 void EventManager::claimEventType(const std::string& event_type, Producer producer) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Manager.h"
 #include "engine/world/ObjectList.h"
+#include "engine/world/SlotList.h"
 
+#include <memory>
 #include <string>
 
 namespace ks {
@@ -26,9 +28,10 @@ public:
     // Removes the object's first registration for the type; -1 if it has none.
     int unregisterInterest(Object* p_o, const std::string& event_type);
 
-    // Hands the event to every active object interested in its type, walking
-    // a copy of the list so that handlers may change interest or activity
-    // safely. Returns the number of handlers called.
+    // Hands the event to every active object interested in its type, as the
+    // list stood when delivery began: handlers may change interest or
+    // activity safely, and objects that register meanwhile wait for the next
+    // event. Returns the number of handlers called.
     int onEvent(const Event* p_event) const;
 
     // The number of event types with at least one interested object.
@@ -51,7 +54,9 @@ private:
 
     int m_event_count = 0;
     std::string m_event_names[MAX_EVENTS];
-    ObjectList m_interest[MAX_EVENTS];
+    // Shared, so that a delivery under way keeps walking its list when a
+    // handler empties it and the type's slot is closed.
+    std::shared_ptr<SlotList> m_interest[MAX_EVENTS];
 };
 
 } // namespace ks

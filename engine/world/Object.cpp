@@ -145,6 +145,8 @@ int Object::setPosition(Vector position) {
     if (position != m_position) {
         m_position = position;
         m_modified[POSITION] = true;
+        if (m_grid_place.isFiled())
+            sceneGraph().objectMoved(this);
     }
     return 0;
 }
@@ -237,7 +239,7 @@ void Object::followPathStep() {
 }
 
 int Object::registerInterest(const std::string& event_type) {
-    if (m_event_count == MAX_OBJ_EVENTS) {
+    if (getEventCount() == MAX_OBJ_EVENTS) {
         LogManager::getInstance().writeLog(
             "Object::registerInterest(): maximum (%d) reached, cannot register for event '%s'", MAX_OBJ_EVENTS,
             event_type.c_str());
@@ -245,35 +247,33 @@ int Object::registerInterest(const std::string& event_type) {
     }
     if (EventManager::producerOf(event_type).registerInterest(this, event_type) != 0)
         return -1;
-    m_event_names[m_event_count++] = event_type;
+    m_event_names.push_back(event_type);
     m_modified[EVENTS] = true;
     return 0;
 }
 
 int Object::unregisterInterest(const std::string& event_type) {
-    std::string* p_end = m_event_names + m_event_count;
-    std::string* p_found = std::find(m_event_names, p_end, event_type);
-    if (p_found == p_end) {
+    const auto found = std::find(m_event_names.begin(), m_event_names.end(), event_type);
+    if (found == m_event_names.end()) {
         LogManager::getInstance().writeLog("Object::unregisterInterest(): event '%s' not previously registered",
                                            event_type.c_str());
         return -1;
     }
     if (EventManager::producerOf(event_type).unregisterInterest(this, event_type) != 0)
         return -1;
-    std::move(p_found + 1, p_end, p_found);
-    --m_event_count;
+    m_event_names.erase(found);
     m_modified[EVENTS] = true;
     return 0;
 }
 
 void Object::unregisterAll() {
     // Latest first, through the same routing that took the interest.
-    for (int i = m_event_count - 1; i >= 0; --i)
+    for (int i = getEventCount() - 1; i >= 0; --i)
         unregisterInterest(m_event_names[i]);
 }
 
 std::string Object::getEventName(int index) const {
-    return index >= 0 && index < m_event_count ? m_event_names[index] : std::string();
+    return index >= 0 && index < getEventCount() ? m_event_names[index] : std::string();
 }
 
 int Object::eventHandler(const Event* p_event) {

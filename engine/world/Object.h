@@ -4,9 +4,12 @@
 #include "engine/core/Vector.h"
 #include "engine/presentation/Animation.h"
 #include "engine/presentation/Shape.h"
+#include "engine/world/GridPlace.h"
+#include "engine/world/ListPlaces.h"
 #include "engine/world/Path.h"
 
 #include <string>
+#include <vector>
 
 namespace ks {
 
@@ -144,7 +147,7 @@ public:
     // Undoes one registration of the event type; 0 or -1.
     int unregisterInterest(const std::string& event_type);
     // The event types registered for, in registration order.
-    int getEventCount() const { return m_event_count; }
+    int getEventCount() const { return static_cast<int>(m_event_names.size()); }
     std::string getEventName(int index) const;
 
     // Handles path events (a found path is followed); 0 for every other
@@ -171,6 +174,11 @@ public:
     virtual bool isModified(ObjectAttribute attribute) const;
 
 private:
+    // The world's bookkeeping of where the object is filed.
+    friend class SlotList;
+    friend class CollisionGrid;
+    friend class SceneGraph;
+
     // Gives up every registered interest, latest first.
     void unregisterAll();
 
@@ -204,14 +212,17 @@ private:
     Solidness m_solidness = HARD;
     Animation m_animation;
     bool m_no_soft = false;
-    int m_event_count = 0;
-    std::string m_event_names[MAX_OBJ_EVENTS];
+    // Most objects register for a few event types or none, so the names
+    // take room only as they come.
+    std::vector<std::string> m_event_names;
     bool m_modified[OBJECT_ATTRIBUTE_COUNT];
     Shape m_shape;
     PathFind* m_p_path_find = nullptr;
     Path m_path;
     bool m_follow_path = false;
     bool m_avoid_collisions = false;
+    ListPlaces m_list_places;
+    GridPlace m_grid_place;
 };
 
 } // namespace ks

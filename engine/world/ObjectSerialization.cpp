@@ -119,8 +119,8 @@ std::string Object::serialize(std::string attributes) {
     if (written("VISIBLE,", VISIBLE))
         writer.add("is_visible", toString(m_is_visible));
     if (written("EVENTS,", EVENTS)) {
-        writer.add("event_count", toString(m_event_count));
-        for (int i = 0; i < m_event_count; ++i)
+        writer.add("event_count", toString(getEventCount()));
+        for (int i = 0; i < getEventCount(); ++i)
             writer.addText("event_name[" + toString(i) + "]", m_event_names[i]);
     }
     if (written("BOX,", BOX)) {
@@ -257,7 +257,7 @@ void Object::readEvents() {
             continue;
         log().writeLog(20, "Object::deserialize(): event_name[%lld] is '%s'", i, name.c_str());
         // Once every slot is taken, the rest would only be refused as well.
-        if (registerInterest(name) != 0 && m_event_count == MAX_OBJ_EVENTS)
+        if (registerInterest(name) != 0 && getEventCount() == MAX_OBJ_EVENTS)
             break;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/world/EventOut.h"
 #include "engine/world/Object.h"
 #include "engine/world/ObjectListIterator.h"
+#include "engine/world/SlotListWalk.h"
 #include "engine/world/ViewObject.h"
 #include "engine/world/WorldBox.h"
 
@@ -19,27 +20,23 @@ namespace ks {
 
 namespace {
 
-Object* firstHard(const ObjectList& list) {
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        if (it.currentObject()->getSolidness() == HARD)
-            return it.currentObject();
-    return nullptr;
-}
+// The side of the broad phase's cells, in spaces: a few times the size of a
+// bullet, so that a query reads a cell or four holding a handful of objects.
+constexpr float CELL_SIZE = 4.0f;
 
-bool contains(const ObjectList& list, const Object* p_o) {
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        if (it.currentObject() == p_o)
-            return true;
-    return false;
+Object* firstHard(const std::vector<Object*>& list) {
+    for (Object* p_o : list)
+        if (p_o->getSolidness() == HARD)
+            return p_o;
+    return nullptr;
 }
 
 // Sends the collision event of each overlap to the mover and then to the
 // object it ran into, and says whether the move may go ahead. The rules read
 // the solidness as the handlers left it.
-bool collide(Object* p_mover, const ObjectList& collisions, Vector where) {
+bool collide(Object* p_mover, const std::vector<Object*>& collisions, Vector where) {
     bool do_move = true;
-    for (ObjectListIterator it(&collisions); !it.isDone(); it.next()) {
-        Object* p_other = it.currentObject();
+    for (Object* p_other : collisions) {
         const EventCollision collision(p_mover, p_other, where);
         p_mover->eventHandler(&collision);
         p_other->eventHandler(&collision);
@@ -53,7 +50,7 @@ bool collide(Object* p_mover, const ObjectList& collisions, Vector where) {
 
 } // namespace
 
-WorldManager::WorldManager() { setType("WorldManager"); }
+WorldManager::WorldManager() : m_cell_size(CELL_SIZE) { setType("WorldManager"); }
 
 WorldManager& WorldManager::getInstance() {
     static WorldManager instance;
@@ -67,7 +64,8 @@ int WorldManager::startUp() {
         return 0;
     }
     m_deletions.clear();
-    m_boundary = Box();
+    m_marked.clear();
+    setBoundary(Box());
     setView(Box());
     m_view_slack = Vector();
     m_p_view_following = nullptr;
@@ -89,6 +87,7 @@ void WorldManager::shutDown() {
         delete it.currentObject();
     // Destructors may have marked objects that the teardown then deleted.
     m_deletions.clear();
+    m_marked.clear();
     m_scene_graph.shutDown();
     LogManager::getInstance().writeLog(5, "WorldManager::shutDown(): Successfully stopped.");
 }
@@ -122,26 +121,56 @@ int WorldManager::removeObject(Object* p_o) {
 }
 
 int WorldManager::markForDelete(Object* p_o) {
-    if (contains(m_deletions, p_o))
+    if (m_marked.count(p_o) != 0)
         return 0;
     if (m_deletions.insert(p_o) != 0) {
         LogManager::getInstance().writeLog(
             "WorldManager::markForDelete(): Error! unable to add Object %p to deletions list", static_cast<void*>(p_o));
         return -1;
     }
+    m_marked.insert(p_o);
     return 0;
 }
 
 ObjectList WorldManager::getCollisions(const Object* p_o, Vector where) const {
+    std::vector<Object*> found;
+    findCollisions(p_o, where, found);
     ObjectList collisions;
-    const Box box = getWorldBox(p_o, where);
-    const ObjectList& solid = m_scene_graph.solidObjects();
-    for (ObjectListIterator it(&solid); !it.isDone(); it.next()) {
-        Object* p_other = it.currentObject();
-        if (p_other != p_o && boxIntersectsBox(box, getWorldBox(p_other)))
-            collisions.insert(p_other);
-    }
+    for (Object* p_other : found)
+        collisions.insert(p_other);
     return collisions;
+}
+
+void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<Object*>& collisions) const {
+    collisions.clear();
+    const Box box = getWorldBox(p_o, where);
+    const SlotList& solid = m_scene_graph.solidList();
+    if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, p_o, collisions)) {
+        // Into solid-list order, each once: an object may fill several cells.
+        if (collisions.size() > 1) {
+            std::sort(collisions.begin(), collisions.end(), [&solid](const Object* p_a, const Object* p_b) {
+                return solid.orderOf(p_a) < solid.orderOf(p_b);
+            });
+            collisions.erase(std::unique(collisions.begin(), collisions.end()), collisions.end());
+        }
+        return;
+    }
+    solid.forEach([&](Object* p_other) {
+        if (p_other != p_o && boxIntersectsBox(box, getWorldBox(p_other)))
+            collisions.push_back(p_other);
+    });
+}
+
+void WorldManager::setBroadPhase(bool broad_phase) { m_scene_graph.setGridUsed(broad_phase); }
+
+void WorldManager::setBroadPhaseCellSize(float cell_size) {
+    m_cell_size = cell_size;
+    m_scene_graph.setGridArea(m_boundary, m_cell_size);
+}
+
+void WorldManager::setBoundary(Box boundary) {
+    m_boundary = boundary;
+    m_scene_graph.setGridArea(m_boundary, m_cell_size);
 }
 
 Vector WorldManager::slidePosition(const Object* p_o, const Object* p_obstacle) const {
@@ -159,21 +188,22 @@ Vector WorldManager::slidePosition(const Object* p_o, const Object* p_obstacle) 
 
 int WorldManager::moveObject(Object* p_o, Vector where) {
     if (p_o->isSolid()) {
-        ObjectList collisions = getCollisions(p_o, where);
-        if (!collisions.isEmpty() && p_o->getSolidness() == HARD && p_o->getAvoidCollisions()) {
+        // Its own list, not a shared one: the handlers may move objects too.
+        std::vector<Object*> collisions;
+        findCollisions(p_o, where, collisions);
+        if (!collisions.empty() && p_o->getSolidness() == HARD && p_o->getAvoidCollisions()) {
             if (const Object* p_obstacle = firstHard(collisions)) {
                 const Vector slide = slidePosition(p_o, p_obstacle);
-                ObjectList at_slide = getCollisions(p_o, slide);
-                if (firstHard(at_slide)) {
+                findCollisions(p_o, slide, collisions);
+                if (firstHard(collisions)) {
                     LogManager::getInstance().writeLog(
                         5, "WorldManager::moveObject(): Double collision. Object (avoid obstacles) cannot move.");
                     return -1;
                 }
-                collisions = at_slide;
                 where = slide;
             }
         }
-        if (!collisions.isEmpty() && !collide(p_o, collisions, where))
+        if (!collisions.empty() && !collide(p_o, collisions, where))
             return -1;
     }
 
@@ -189,11 +219,11 @@ int WorldManager::moveObject(Object* p_o, Vector where) {
 }
 
 void WorldManager::update() {
-    // A copy: objects created during this turn first move on the next one,
-    // and objects marked for deletion are still processed.
-    const ObjectList active = m_scene_graph.activeObjects();
-    for (ObjectListIterator it(&active); !it.isDone(); it.next()) {
-        Object* p_o = it.currentObject();
+    // The list as it stood when the turn began: objects created during this
+    // turn first move on the next one, and objects marked for deletion are
+    // still processed.
+    SlotListWalk walk(m_scene_graph.activeList());
+    while (Object* p_o = walk.next()) {
         // A collision handler earlier in this turn may have deactivated it.
         if (!p_o->isActive())
             continue;
@@ -210,13 +240,13 @@ void WorldManager::update() {
     for (ObjectListIterator it(&m_deletions); !it.isDone(); it.next())
         delete it.currentObject();
     m_deletions.clear();
+    m_marked.clear();
 }
 
 void WorldManager::draw() {
     for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
-        const ObjectList visible = m_scene_graph.visibleObjects(altitude);
-        for (ObjectListIterator it(&visible); !it.isDone(); it.next()) {
-            Object* p_o = it.currentObject();
+        SlotListWalk walk(*m_scene_graph.visibleList(altitude));
+        while (Object* p_o = walk.next()) {
             // A view object's position is on the screen, not in the world,
             // so it is drawn wherever the view has gone.
             if (boxIntersectsBox(getWorldBox(p_o), m_view) || dynamic_cast<const ViewObject*>(p_o))

@@ -7,6 +7,8 @@
 #include "engine/world/SceneGraph.h"
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace ks {
 
@@ -45,6 +47,16 @@ public:
     // overlap at where, in solid-list order.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
+    // Collision queries read only the solid objects filed near the place in
+    // question in a grid over the boundary (the broad phase, on by default),
+    // or, with it off, test every solid object, as a reference to compare
+    // against. The answers are the same either way.
+    void setBroadPhase(bool broad_phase);
+    bool getBroadPhase() const { return m_scene_graph.isGridUsed(); }
+    // The side of the grid's cells in spaces; larger boundaries may get
+    // larger cells.
+    void setBroadPhaseCellSize(float cell_size);
+
     // One turn of the world: moves, path steps, acceleration, deletions.
     void update();
     // Draws the visible objects within the view, lowest altitude first.
@@ -54,8 +66,10 @@ public:
     ObjectList getAllObjects(bool include_inactive = false) const;
     ObjectList objectsOfType(const std::string& type);
     SceneGraph& getSceneGraph() { return m_scene_graph; }
+    const SceneGraph& getSceneGraph() const { return m_scene_graph; }
 
-    void setBoundary(Box boundary) { m_boundary = boundary; }
+    // The grid of the broad phase is laid over the boundary.
+    void setBoundary(Box boundary);
     Box getBoundary() const { return m_boundary; }
     void setView(Box view);
     Box getView() const { return m_view; }
@@ -76,16 +90,21 @@ private:
 
     // Re-centres the view, with slack, on the followed object's position.
     void followWithView(Vector position);
+    // Fills the list with what getCollisions gives, in that order.
+    void findCollisions(const Object* p_o, Vector where, std::vector<Object*>& collisions) const;
     // Where a HARD mover that avoids collisions slides to along the HARD
     // obstacle it ran into, keeping its speed.
     Vector slidePosition(const Object* p_o, const Object* p_obstacle) const;
 
     SceneGraph m_scene_graph;
     ObjectList m_deletions;
+    // The same objects, to find at once whether one is marked already.
+    std::unordered_set<const Object*> m_marked;
     Object* m_p_view_following = nullptr;
     Box m_boundary;
     Box m_view;
     Vector m_view_slack;
+    float m_cell_size;
 };
 
 } // namespace ks

@@ -1,0 +1,193 @@
+#include "engine/world/CollisionGrid.h"
+
+#include "engine/core/Utility.h"
+#include "engine/world/Object.h"
+#include "engine/world/WorldBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ks {
+
+namespace {
+
+// A box covering more cells than this is kept in the wide list.
+constexpr long WIDE_CELLS = 64;
+// A query covering more cells than this tests every solid object instead.
+constexpr long QUERY_CELLS = 1024;
+// The most cells the grid lays out; larger areas get larger cells.
+constexpr double MOST_CELLS = 1 << 20;
+
+long cellCount(const GridPlace& place) {
+    return static_cast<long>(place.right - place.left + 1) * (place.bottom - place.top + 1);
+}
+
+} // namespace
+
+CollisionGrid::CollisionGrid() : m_cells(1) {}
+
+// For boxes whose far edges are not before their near ones (every box the
+// cells hold, and every query they answer), boxIntersectsBox comes down to
+// this: each box starts no later than the other ends, on both axes.
+bool CollisionGrid::overlap(const Edges& a, const Edges& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+void CollisionGrid::reset(const Box& area, float cell_size) {
+    for (const Cell& cell : m_cells)
+        for (const Entry& entry : cell)
+            entry.p_o->m_grid_place = GridPlace();
+    for (const Entry& entry : m_wide)
+        entry.p_o->m_grid_place = GridPlace();
+    m_wide.clear();
+
+    m_left = area.getCorner().getX();
+    m_top = area.getCorner().getY();
+    if (!std::isfinite(m_left) || !std::isfinite(m_top))
+        m_left = m_top = 0.0f;
+    double size = cell_size > 0.0f ? cell_size : 1.0;
+    const double width = std::isfinite(area.getHorizontal()) ? std::max(0.0f, area.getHorizontal()) : 0.0;
+    const double height = std::isfinite(area.getVertical()) ? std::max(0.0f, area.getVertical()) : 0.0;
+    const double cells = std::ceil(width / size) * std::ceil(height / size);
+    if (cells > MOST_CELLS)
+        size *= std::sqrt(cells / MOST_CELLS) * 1.01;
+    m_cells_per_space = 1.0 / size;
+    m_columns = std::max(1, static_cast<int>(std::ceil(width / size)));
+    m_rows = std::max(1, static_cast<int>(std::ceil(height / size)));
+    m_cells.assign(static_cast<std::size_t>(m_columns) * m_rows, Cell());
+}
+
+// Never decreasing in x; beyond the area, the edge columns.
+int CollisionGrid::column(float x) const {
+    const double at = (static_cast<double>(x) - m_left) * m_cells_per_space;
+    if (!(at > 0.0))
+        return 0;
+    return at >= m_columns ? m_columns - 1 : static_cast<int>(at);
+}
+
+int CollisionGrid::row(float y) const {
+    const double at = (static_cast<double>(y) - m_top) * m_cells_per_space;
+    if (!(at > 0.0))
+        return 0;
+    return at >= m_rows ? m_rows - 1 : static_cast<int>(at);
+}
+
+// The far edges are summed in float, exactly as the box test sums them, so
+// that the cells cover the very interval the test compares against.
+bool CollisionGrid::cellsOf(const Box& box, Edges& edges, GridPlace& place) const {
+    const float left = box.getCorner().getX();
+    const float top = box.getCorner().getY();
+    edges = Edges{left, top, left + box.getHorizontal(), top + box.getVertical()};
+    if (!(edges.right >= left) || !(edges.bottom >= top))
+        return false;
+    place = GridPlace{column(left), row(top), column(edges.right), row(edges.bottom), {}};
+    return true;
+}
+
+GridPlace CollisionGrid::placeFor(const Box& world_box, Edges& edges) const {
+    GridPlace place;
+    if (!cellsOf(world_box, edges, place) || cellCount(place) > WIDE_CELLS)
+        place = GridPlace{GridPlace::WIDE, 0, 0, 0, {}};
+    return place;
+}
+
+int CollisionGrid::entryOf(const Object* p_o, const Cell& cell, int x, int y) const {
+    const GridPlace& place = p_o->m_grid_place;
+    if (place.isSmall())
+        return place.entryIn(x, y);
+    const auto found = std::find_if(cell.begin(), cell.end(), [p_o](const Entry& entry) { return entry.p_o == p_o; });
+    return static_cast<int>(found - cell.begin());
+}
+
+void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges) {
+    GridPlace& filed = p_o->m_grid_place;
+    filed = place;
+    if (place.left == GridPlace::WIDE) {
+        m_wide.push_back(Entry{edges, p_o});
+        return;
+    }
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x) {
+            Cell& cell = cellAt(x, y);
+            if (filed.isSmall())
+                filed.entryIn(x, y) = static_cast<int>(cell.size());
+            cell.push_back(Entry{edges, p_o});
+        }
+}
+
+// Order within a cell means nothing, so the last entry fills the gap.
+void CollisionGrid::unfile(Object* p_o) {
+    GridPlace& place = p_o->m_grid_place;
+    if (place.left == GridPlace::WIDE) {
+        m_wide.erase(m_wide.begin() + entryOf(p_o, m_wide, 0, 0));
+        place = GridPlace();
+        return;
+    }
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x) {
+            Cell& cell = cellAt(x, y);
+            const int entry = entryOf(p_o, cell, x, y);
+            Object* p_last = cell.back().p_o;
+            cell[entry] = cell.back();
+            cell.pop_back();
+            if (p_last != p_o && p_last->m_grid_place.isSmall())
+                p_last->m_grid_place.entryIn(x, y) = entry;
+        }
+    place = GridPlace();
+}
+
+void CollisionGrid::insert(Object* p_o) {
+    Edges edges;
+    const GridPlace place = placeFor(getWorldBox(p_o), edges);
+    file(p_o, place, edges);
+}
+
+void CollisionGrid::remove(Object* p_o) {
+    if (p_o->m_grid_place.isFiled())
+        unfile(p_o);
+}
+
+// Most moves stay within the same cells: then only the boxes change.
+void CollisionGrid::moved(Object* p_o) {
+    Edges edges;
+    const GridPlace place = placeFor(getWorldBox(p_o), edges);
+    const GridPlace& filed = p_o->m_grid_place;
+    if (!place.sameCells(filed)) {
+        unfile(p_o);
+        file(p_o, place, edges);
+        return;
+    }
+    if (place.left == GridPlace::WIDE) {
+        m_wide[entryOf(p_o, m_wide, 0, 0)].edges = edges;
+        return;
+    }
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x) {
+            Cell& cell = cellAt(x, y);
+            cell[entryOf(p_o, cell, x, y)].edges = edges;
+        }
+}
+
+void CollisionGrid::touchingIn(const Cell& cell, const Edges& edges, const Object* p_left_out,
+                               std::vector<Object*>& found) const {
+    for (const Entry& entry : cell)
+        if (overlap(edges, entry.edges) && entry.p_o != p_left_out)
+            found.push_back(entry.p_o);
+}
+
+bool CollisionGrid::findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const {
+    Edges edges;
+    GridPlace place;
+    if (!cellsOf(box, edges, place) || cellCount(place) > QUERY_CELLS)
+        return false;
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x)
+            touchingIn(m_cells[static_cast<std::size_t>(y) * m_columns + x], edges, p_left_out, found);
+    // Wide boxes may be irregular, so the box test itself decides for them.
+    for (const Entry& entry : m_wide)
+        if (entry.p_o != p_left_out && boxIntersectsBox(box, getWorldBox(entry.p_o)))
+            found.push_back(entry.p_o);
+    return true;
+}
+
+} // namespace ks

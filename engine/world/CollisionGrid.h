@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Box.h"
+#include "engine/world/GridPlace.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace ks {
+
+class Object;
+
+// A uniform grid of square cells laid over an area of the world, in which
+// each solid object is filed in every cell its world box covers, so that a
+// collision query reads only the objects of the cells its own box covers.
+// Each entry keeps the edges of the object's world box, so that a query tests
+// the boxes of a cell one after the other without reaching into the objects.
+// Positions beyond the area count as in the nearest edge cell, so objects
+// outside the world have a place too. Objects whose box covers many cells,
+// or whose box has no sensible extent, are kept in one list of their own
+// that every query reads.
+//
+// A cell is found from a coordinate by a function that never decreases as
+// the coordinate grows, so two boxes that touch (edges count) always share
+// a cell: the grid only narrows the search, it never changes its result.
+class CollisionGrid {
+public:
+    CollisionGrid();
+
+    // Lays cells of about cell_size spaces over the area and forgets every
+    // object it held.
+    void reset(const Box& area, float cell_size);
+    // Files the object under its world box; it must not be filed already.
+    void insert(Object* p_o);
+    void remove(Object* p_o);
+    // Files the object again after its position changed.
+    void moved(Object* p_o);
+
+    // Appends every filed object other than the one left out whose world box
+    // intersects the box (boxIntersectsBox), in no particular order and some
+    // perhaps more than once. false, appending nothing, when the box has no
+    // sensible extent or covers so many cells that testing every solid
+    // object costs less.
+    bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
+
+private:
+    // The edges of a world box as boxIntersectsBox computes them: the far
+    // edges are the float sums of corner and extent.
+    struct Edges {
+        float left;
+        float top;
+        float right;
+        float bottom;
+    };
+    struct Entry {
+        Edges edges;
+        Object* p_o;
+    };
+    using Cell = std::vector<Entry>;
+
+    static bool overlap(const Edges& a, const Edges& b);
+
+    // The box's edges and the cells they cover; false when the box's extent
+    // is negative or not a number.
+    bool cellsOf(const Box& box, Edges& edges, GridPlace& place) const;
+    GridPlace placeFor(const Box& world_box, Edges& edges) const;
+    int column(float x) const;
+    int row(float y) const;
+    Cell& cellAt(int x, int y) { return m_cells[static_cast<std::size_t>(y) * m_columns + x]; }
+    // The index of the object's entry in cell (x, y) of its place.
+    int entryOf(const Object* p_o, const Cell& cell, int x, int y) const;
+    void file(Object* p_o, const GridPlace& place, const Edges& edges);
+    void unfile(Object* p_o);
+    void touchingIn(const Cell& cell, const Edges& edges, const Object* p_left_out, std::vector<Object*>& found) const;
+
+    float m_left = 0.0f;
+    float m_top = 0.0f;
+    double m_cells_per_space = 1.0;
+    int m_columns = 1;
+    int m_rows = 1;
+    std::vector<Cell> m_cells;
+    Cell m_wide;
+};
+
+} // namespace ks
