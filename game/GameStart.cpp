@@ -7,6 +7,7 @@
 #include "engine/presentation/ResourceManager.h"
 #include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"
+#include "game/PauseScreen.h"
 #include "game/Player.h"
 
 namespace {
@@ -59,6 +60,7 @@ void GameStart::start() {
     createDisplay(ks::TOP_CENTER, BOMBS_LABEL, p_player->getBombs(), ks::YELLOW);
 
     new EnemyManager;
+    new PauseScreen;
 
     setActive(false);
     ks::LogManager::getInstance().writeLog("GameStart set to inactive.");

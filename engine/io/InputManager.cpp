@@ -3,6 +3,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/LoopState.h"
+#include "engine/io/EventFocus.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
 #include "engine/presentation/DisplayManager.h"
@@ -145,7 +146,7 @@ void InputManager::shutDown() {
 }
 
 bool InputManager::isValid(const std::string& event_type) const {
-    return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT;
+    return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == FOCUS_EVENT;
 }
 
 void InputManager::getInput() {
@@ -194,6 +195,8 @@ void InputManager::getInput() {
             onEvent(&mouse);
             break;
         }
+        case sf::Event::LostFocus:
+        case sf::Event::GainedFocus: deliverFocus(event.type == sf::Event::GainedFocus); break;
         default: break;
         }
     }
@@ -207,6 +210,13 @@ void InputManager::getInput() {
     m_held_input->read(*window);
     deliverHeldButtons();
     deliverHeldKeys();
+}
+
+void InputManager::deliverFocus(bool has_focus) const {
+    LogManager::getInstance().writeLog(10, "InputManager::getInput(): Window %s the focus.",
+                                       has_focus ? "gained" : "lost");
+    const EventFocus focus(has_focus);
+    onEvent(&focus);
 }
 
 void InputManager::deliverHeldButtons() const {

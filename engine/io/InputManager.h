@@ -15,8 +15,9 @@ class HeldInput;
 }
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
-// "ks-mouse" events once per step. Objects interested in them register here.
-// In headless mode there is no window and it does nothing.
+// "ks-mouse" events once per step, and the window gaining or losing the
+// keyboard focus into "ks-focus" events. Objects interested in them register
+// here. In headless mode there is no window and it does nothing.
 class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
@@ -44,6 +45,7 @@ public:
 private:
     InputManager();
 
+    void deliverFocus(bool has_focus) const;
     void deliverHeldButtons() const;
     void deliverHeldKeys() const;
 
