@@ -122,6 +122,7 @@ int InputManager::startUp() {
             return -1;
         }
         if (sf::RenderWindow* window = display.getWindow()) {
+            m_has_focus = window->hasFocus();
             window->setKeyRepeatEnabled(false);
             log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
         } else {
@@ -159,6 +160,7 @@ void InputManager::getInput() {
         return;
     }
 
+    bool has_focus = m_has_focus;
     sf::Event event;
     while (window->pollEvent(event)) {
         switch (event.type) {
@@ -196,9 +198,16 @@ void InputManager::getInput() {
             break;
         }
         case sf::Event::LostFocus:
-        case sf::Event::GainedFocus: deliverFocus(event.type == sf::Event::GainedFocus); break;
+        case sf::Event::GainedFocus: has_focus = event.type == sf::Event::GainedFocus; break;
         default: break;
         }
+    }
+    // Only where the focus ended up counts: a loss and a return within one
+    // step, as a window may see while it is mapped or while the desktop
+    // grabs the keyboard for a moment, tell a game nothing.
+    if (has_focus != m_has_focus) {
+        m_has_focus = has_focus;
+        deliverFocus(has_focus);
     }
 
     // The live keyboard and mouse state belongs to the whole display: keys

@@ -16,7 +16,7 @@ class HeldInput;
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
 // "ks-mouse" events once per step, and the window gaining or losing the
-// keyboard focus into "ks-focus" events. Objects interested in them register
+// keyboard focus into a "ks-focus" event in the step where it happens. Objects interested in them register
 // here. In headless mode there is no window and it does nothing.
 class InputManager : public EventManager {
 public:
@@ -34,7 +34,8 @@ public:
 
     bool isValid(const std::string& event_type) const override;
 
-    // Delivers this step's window events, then one event for every mouse
+    // Delivers this step's window events, then a focus event when the focus
+    // came or went since the last report, then one event for every mouse
     // button and every key that is held while the window has the focus.
     void getInput();
 
@@ -52,6 +53,8 @@ private:
     // The keyboard and mouse as read once per step, while the window has
     // the focus; made at the first such step.
     std::unique_ptr<platform::HeldInput> m_held_input;
+    // Whether the window has the focus, as last reported.
+    bool m_has_focus = false;
 };
 
 // The engine key for a key of the window library. Keys the engine does not

@@ -98,12 +98,17 @@ TEST_F(FocusEventWindowTest, AnotherWindowTakingTheFocusAndGivingItBackIsReporte
     EXPECT_NE(m_env.readLog().find("InputManager::getInput(): Window gained the focus."), std::string::npos);
 }
 
-TEST_F(FocusEventWindowTest, AFocusChangeSentByAnXClientIsReported) {
+TEST_F(FocusEventWindowTest, AFocusChangeSentByAnXClientIsReportedWhereItEndsUp) {
     const unsigned long handle = m_window->getSystemHandle();
     kstest::sendFocusChange(handle, false);
     EXPECT_EQ(nextEvents(), Events{"focus out"});
     kstest::sendFocusChange(handle, true);
     EXPECT_EQ(nextEvents(), Events{"focus in"});
+
+    // Lost and back again before the next step: nothing to tell.
+    kstest::sendFocusChange(handle, false);
+    kstest::sendFocusChange(handle, true);
+    EXPECT_EQ(nextEvents(), Events{});
 }
 
 } // namespace
