@@ -25,9 +25,8 @@ public:
     // object.
     int eventHandler(const ks::Event* p_event) override;
 
-    static bool isPaused();
-
 private:
+    static bool isPaused();
     void keyboard(const ks::EventKeyboard& event);
     void pause();
     void resume();

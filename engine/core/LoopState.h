@@ -6,8 +6,9 @@ namespace ks {
 // step under way, which every log line carries, whether the game is over,
 // which a close request from the window sets and which the world reads while
 // it is torn down, and whether the game is paused, which holds the sprites'
-// animations while the held world is still drawn. The game manager runs the loop and keeps this up to date;
-// it lives here so that no layer has to reach up to the loop for it.
+// animations while the held world is still drawn. The game manager runs the
+// loop and keeps this up to date; it lives here so that no layer has to
+// reach up to the loop for it.
 class LoopState {
 public:
     static LoopState& getInstance();

@@ -16,8 +16,8 @@ class HeldInput;
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
 // "ks-mouse" events once per step, and the window gaining or losing the
-// keyboard focus into a "ks-focus" event in the step where it happens. Objects interested in them register
-// here. In headless mode there is no window and it does nothing.
+// keyboard focus into a "ks-focus" event. Objects interested in them
+// register here. In headless mode there is no window and it does nothing.
 class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
