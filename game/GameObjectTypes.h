@@ -11,4 +11,5 @@ inline constexpr const char* ENEMY_MANAGER_TYPE = "EnemyManager";
 inline constexpr const char* BOSS_TYPE = "Boss";
 inline constexpr const char* GAME_START_TYPE = "GameStart";
 inline constexpr const char* GAME_OVER_TYPE = "GameOver";
+inline constexpr const char* PAUSE_SCREEN_TYPE = "PauseScreen";
 inline constexpr const char* VIEW_OBJECT_TYPE = "ViewObject";

@@ -22,8 +22,8 @@ namespace {
 // What a finished game leaves behind and the clean-up removes. Hitboxes go
 // with their players, the player's centre shots fly out of the world, and
 // explosions expire by themselves.
-const std::string CLEARED_TYPES[] = {ENEMY_TYPE,         VIEW_OBJECT_TYPE, PLAYER_TYPE,
-                                     ENEMY_MANAGER_TYPE, BOSS_TYPE,        BULLET_TYPE};
+const std::string CLEARED_TYPES[] = {ENEMY_TYPE, VIEW_OBJECT_TYPE, PLAYER_TYPE,      ENEMY_MANAGER_TYPE,
+                                     BOSS_TYPE,  BULLET_TYPE,      PAUSE_SCREEN_TYPE};
 
 bool isCleared(const std::string& type) {
     return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);

@@ -9,6 +9,7 @@
 #include "game/EnemyManager.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
+#include "game/PauseScreen.h"
 #include "game/Player.h"
 
 namespace {
@@ -72,6 +73,7 @@ void GameStart::start() {
     createDisplay(ks::TOP_CENTER, BOMBS_LABEL, p_player->getBombs(), ks::YELLOW);
 
     new EnemyManager;
+    new PauseScreen;
 
     setActive(false);
     ks::LogManager::getInstance().writeLog("GameStart set to inactive.");

@@ -1,5 +1,6 @@
 #include "game/Player.h"
 
+#include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/presentation/DisplayManager.h"
@@ -32,6 +33,13 @@ void broadcastView(const std::string& tag, int value, bool delta) {
 bool isShot(const ks::Object* p_o) {
     const std::string type = p_o->getType();
     return type == BULLET_TYPE || type == HERO_BULLET_TYPE;
+}
+
+// While the game is paused the ship holds still and holds its fire. Shift
+// still sets the mode it will fly in once the game goes on, and Q still ends
+// the game.
+bool actsWhilePaused(ks::Key key) {
+    return key == ks::Key::LEFTSHIFT || key == ks::Key::RIGHTSHIFT || key == ks::Key::Q;
 }
 
 } // namespace
@@ -89,6 +97,8 @@ void Player::step() {
 }
 
 void Player::keyboard(const ks::EventKeyboard& event) {
+    if (ks::GameManager::getInstance().isPaused() && !actsWhilePaused(event.getKey()))
+        return;
     const ks::KeyboardAction action = event.getKeyboardAction();
     const float speed = m_focus ? FOCUS_SPEED : SPEED;
     // Vertical moves count a third of a cell's height, which is about as far

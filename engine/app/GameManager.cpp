@@ -76,7 +76,7 @@ EventManager& networkManager() { return NetworkManager::getInstance(); }
 // themselves are made only when an object first registers with them.
 bool claimEventTypes() {
     EventManager::claimEventType(STEP_EVENT, gameManager);
-    for (const std::string& type : {KEYBOARD_EVENT, MOUSE_EVENT})
+    for (const std::string& type : {KEYBOARD_EVENT, MOUSE_EVENT, FOCUS_EVENT})
         EventManager::claimEventType(type, inputManager);
     for (const std::string& type : {NETWORK_EVENT, KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT})
         EventManager::claimEventType(type, networkManager);
@@ -168,6 +168,7 @@ int GameManager::startUp() {
         log().writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
 
     setGameOver(false);
+    LoopState::getInstance().setPaused(false);
     Manager::startUp();
     log().writeLog(5, "GameManager::startUp(): successfully started.");
     return 0;
@@ -189,8 +190,10 @@ void GameManager::run() {
 }
 
 void GameManager::step() {
-    const EventStep step_event(getStepCount());
-    onEvent(&step_event);
+    if (!isPaused()) {
+        const EventStep step_event(getStepCount());
+        onEvent(&step_event);
+    }
     // Then each manager's share of the step, in order: frame presentation,
     // input, network, world update, world drawing, and path finding in what
     // is left of the frame.
@@ -198,9 +201,23 @@ void GameManager::step() {
     InputManager::getInstance().getInput();
     if (Config::getInstance().getNetworking())
         pollNetwork(m_pacer, m_frame_time);
-    WorldManager::getInstance().update();
+    // Read again after the input, which may set or clear it: a pause that
+    // begins in this step's input skips this step's world update, and one
+    // that ends there lets it run, so the world still sees step events and
+    // updates take turns across a pause.
+    const bool held = isPaused();
+    if (!held)
+        WorldManager::getInstance().update();
     WorldManager::getInstance().draw();
-    PathManager::getInstance().cycle(m_pacer.pathBudget(m_frame_time));
+    if (!held)
+        PathManager::getInstance().cycle(m_pacer.pathBudget(m_frame_time));
+}
+
+void GameManager::setPaused(bool paused) {
+    if (paused == isPaused())
+        return;
+    LoopState::getInstance().setPaused(paused);
+    log().writeLog(5, paused ? "GameManager::setPaused(): game paused." : "GameManager::setPaused(): game resumed.");
 }
 
 void GameManager::shutDown() {

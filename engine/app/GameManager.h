@@ -35,6 +35,16 @@ public:
     // the world's tear-down reach it too.
     void setGameOver(bool game_over = true) { LoopState::getInstance().setGameOver(game_over); }
     bool getGameOver() const { return LoopState::getInstance().getGameOver(); }
+    // Holds the game while the loop goes on: each step still presents the
+    // frame, reads the input (and the network) and draws the world, but no
+    // step event is sent, the world stands as it is (nothing moves, collides
+    // or is deleted, and animations stand still) and no path is searched.
+    // The step count keeps counting. The engine never pauses by itself; a
+    // game that pauses from its input handlers keeps the paused state a
+    // function of its input alone. A change takes effect from the next part
+    // of the step: a pause set by input skips the world update that follows.
+    void setPaused(bool paused);
+    bool isPaused() const { return LoopState::getInstance().getPaused(); }
     // Milliseconds per step.
     int getFrameTime() const { return m_frame_time; }
     int getStepCount() const { return LoopState::getInstance().getStepCount(); }

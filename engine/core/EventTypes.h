@@ -13,6 +13,7 @@ inline const std::string UNDEFINED_EVENT = "ks-undefined";
 inline const std::string STEP_EVENT = "ks-step";
 inline const std::string KEYBOARD_EVENT = "ks-keyboard";
 inline const std::string MOUSE_EVENT = "ks-mouse";
+inline const std::string FOCUS_EVENT = "ks-focus";
 inline const std::string NETWORK_EVENT = "ks-network";
 // Types the network manager accepts interest in; the engine sends none of them.
 inline const std::string KEYBOARD_NETWORK_EVENT = "ks-keyboard-network";

@@ -3,10 +3,12 @@
 namespace ks {
 
 // What the engine's lower layers know of the game loop: the number of the
-// step under way, which every log line carries, and whether the game is over,
+// step under way, which every log line carries, whether the game is over,
 // which a close request from the window sets and which the world reads while
-// it is torn down. The game manager runs the loop and keeps this up to date;
-// it lives here so that no layer has to reach up to the loop for it.
+// it is torn down, and whether the game is paused, which holds the sprites'
+// animations while the held world is still drawn. The game manager runs the
+// loop and keeps this up to date; it lives here so that no layer has to
+// reach up to the loop for it.
 class LoopState {
 public:
     static LoopState& getInstance();
@@ -18,12 +20,15 @@ public:
     bool getGameOver() const { return m_game_over; }
     void setStepCount(int step_count) { m_step_count = step_count; }
     int getStepCount() const { return m_step_count; }
+    void setPaused(bool paused) { m_paused = paused; }
+    bool getPaused() const { return m_paused; }
 
 private:
     LoopState() = default;
 
     bool m_game_over = false;
     int m_step_count = 0;
+    bool m_paused = false;
 };
 
 } // namespace ks

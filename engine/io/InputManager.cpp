@@ -3,6 +3,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/LoopState.h"
+#include "engine/io/EventFocus.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
 #include "engine/io/Replay.h"
@@ -124,6 +125,7 @@ int InputManager::startUp() {
             return -1;
         }
         if (sf::RenderWindow* window = display.getWindow()) {
+            m_has_focus = window->hasFocus();
             window->setKeyRepeatEnabled(false);
             log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
         } else {
@@ -148,7 +150,7 @@ void InputManager::shutDown() {
 }
 
 bool InputManager::isValid(const std::string& event_type) const {
-    return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT;
+    return event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT || event_type == FOCUS_EVENT;
 }
 
 void InputManager::getInput() {
@@ -167,6 +169,7 @@ void InputManager::getInput() {
         return;
     }
 
+    bool has_focus = m_has_focus;
     sf::Event event;
     while (window->pollEvent(event)) {
         switch (event.type) {
@@ -208,8 +211,17 @@ void InputManager::getInput() {
             deliver(mouse);
             break;
         }
+        case sf::Event::LostFocus:
+        case sf::Event::GainedFocus: has_focus = event.type == sf::Event::GainedFocus; break;
         default: break;
         }
+    }
+    // Only where the focus ended up counts: a loss and a return within one
+    // step, as a window may see while it is mapped or while the desktop
+    // grabs the keyboard for a moment, tell a game nothing.
+    if (has_focus != m_has_focus) {
+        m_has_focus = has_focus;
+        deliverFocus(has_focus);
     }
 
     // The live keyboard and mouse state belongs to the whole display: keys
@@ -262,7 +274,10 @@ bool InputManager::playBack() const {
             closeRequested();
             return true;
         }
-        if (p_input->kind == RecordedInput::KEYBOARD) {
+        if (p_input->kind == RecordedInput::FOCUS) {
+            const EventFocus focus(p_input->action != 0);
+            onEvent(&focus);
+        } else if (p_input->kind == RecordedInput::KEYBOARD) {
             EventKeyboard keyboard;
             keyboard.setKey(static_cast<Key>(p_input->code));
             keyboard.setKeyboardAction(static_cast<KeyboardAction>(p_input->action));
@@ -276,6 +291,12 @@ bool InputManager::playBack() const {
         }
     }
     return true;
+}
+
+void InputManager::deliverFocus(bool has_focus) const {
+    LogManager::getInstance().writeLog(10, "InputManager::getInput(): Window %s the focus.",
+                                       has_focus ? "gained" : "lost");
+    deliver(EventFocus(has_focus));
 }
 
 void InputManager::deliverHeldButtons() const {

@@ -16,8 +16,9 @@ class HeldInput;
 }
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
-// "ks-mouse" events once per step. Objects interested in them register here.
-// In headless mode there is no window and it does nothing.
+// "ks-mouse" events once per step, and the window gaining or losing the
+// keyboard focus into a "ks-focus" event. Objects interested in them
+// register here. In headless mode there is no window and it does nothing.
 class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
@@ -34,7 +35,8 @@ public:
 
     bool isValid(const std::string& event_type) const override;
 
-    // Delivers this step's window events, then one event for every mouse
+    // Delivers this step's window events, then a focus event when the focus
+    // came or went since the last report, then one event for every mouse
     // button and every key that is held while the window has the focus.
     void getInput();
 
@@ -60,6 +62,7 @@ private:
     // window's; false once the playback has ended and the window's input is
     // read again.
     bool playBack() const;
+    void deliverFocus(bool has_focus) const;
     void deliverHeldButtons() const;
     void deliverHeldKeys() const;
 
@@ -67,6 +70,8 @@ private:
     // the focus; made at the first such step.
     std::unique_ptr<platform::HeldInput> m_held_input;
     std::function<void()> m_input_source;
+    // Whether the window has the focus, as last reported.
+    bool m_has_focus = false;
 };
 
 // The engine key for a key of the window library. Keys the engine does not

@@ -101,6 +101,8 @@ std::string InputRecording::toText() const {
         text += std::string(1, static_cast<char>(input.kind)) + " " + std::to_string(input.step);
         if (input.kind == RecordedInput::KEYBOARD)
             text += " " + std::to_string(input.action) + " " + std::to_string(input.code);
+        if (input.kind == RecordedInput::FOCUS)
+            text += " " + std::to_string(input.action);
         if (input.kind == RecordedInput::MOUSE)
             text += " " + std::to_string(input.action) + " " + std::to_string(input.code) + " " + number(input.x) +
                     " " + number(input.y);
@@ -182,6 +184,8 @@ bool InputRecording::fromText(const std::string& text, std::string& error) {
         bool good = false;
         if (kind == RecordedInput::CLOSE)
             good = parts.size() == 2;
+        if (kind == RecordedInput::FOCUS)
+            good = parts.size() == 3 && toInt(parts[2], input.action, 0, 1);
         if (kind == RecordedInput::KEYBOARD)
             good =
                 parts.size() == 4 && toInt(parts[2], input.action, -1, 2) && toInt(parts[3], input.code, -1, MAX_CODE);
@@ -189,7 +193,7 @@ bool InputRecording::fromText(const std::string& text, std::string& error) {
             good = parts.size() == 6 && toInt(parts[2], input.action, -1, 2) && toInt(parts[3], input.code, -1, 2) &&
                    toFloat(parts[4], input.x) && toFloat(parts[5], input.y);
         if (!good) {
-            error = where + "not a keyboard, mouse, close or fact item";
+            error = where + "not a keyboard, mouse, focus, close or fact item";
             return false;
         }
         input.kind = static_cast<RecordedInput::Kind>(kind);

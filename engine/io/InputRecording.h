@@ -7,10 +7,11 @@ namespace ks {
 
 // One thing the input manager handed the game in a step: a keyboard event
 // (its action and key), a mouse event (action, button, position in spaces),
-// or the window's close request. Actions, keys and buttons are kept as the
+// the window gaining (action 1) or losing (0) the focus, or the window's
+// close request. Actions, keys and buttons are kept as the
 // engine's enumeration values.
 struct RecordedInput {
-    enum Kind : char { KEYBOARD = 'k', MOUSE = 'm', CLOSE = 'c' };
+    enum Kind : char { KEYBOARD = 'k', MOUSE = 'm', FOCUS = 'w', CLOSE = 'c' };
 
     int step = 0;
     Kind kind = KEYBOARD;
@@ -42,6 +43,7 @@ struct RecordedFact {
 //     steps 5400              the number of steps recorded
 //     k 12 0 15               step, keyboard action, key
 //     m 40 1 0 10.5 7.25      step, mouse action, button, x, y
+//     w 60 0                  step, the window's focus lost (0) or gained (1)
 //     c 99                    step of a close request
 //     f 812 score 2500        step, key, value (no blanks in the key)
 //     end

@@ -1,6 +1,7 @@
 #include "engine/io/Replay.h"
 
 #include "engine/core/Random.h"
+#include "engine/io/EventFocus.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/EventMouse.h"
 
@@ -57,6 +58,9 @@ void Replay::noteInput(const Event& event, int loop_step) {
         input.code = static_cast<int>(p_mouse->getMouseButton());
         input.x = p_mouse->getMousePosition().getX();
         input.y = p_mouse->getMousePosition().getY();
+    } else if (const auto* p_focus = dynamic_cast<const EventFocus*>(&event)) {
+        input.kind = RecordedInput::FOCUS;
+        input.action = p_focus->hasFocus() ? 1 : 0;
     } else {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/AttributeWriter.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/LoopState.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/presentation/Sprite.h"
 
@@ -49,7 +50,8 @@ int Animation::draw(Vector position) {
     if (!m_p_sprite)
         return 0;
     const int result = m_p_sprite->draw(m_index, position, m_p_sprite->getTransparency());
-    if (m_slowdown_count != FROZEN)
+    // A paused game is drawn as it stands, so its animations stand still too.
+    if (m_slowdown_count != FROZEN && !LoopState::getInstance().getPaused())
         advance();
     return result;
 }

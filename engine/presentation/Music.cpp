@@ -20,4 +20,9 @@ void Music::stop() {
     m_music.stop();
 }
 
+void Music::pause() {
+    LogManager::getInstance().writeLog(5, "Music::pause(): Pausing music.");
+    m_music.pause();
+}
+
 } // namespace ks

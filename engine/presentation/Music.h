@@ -21,8 +21,11 @@ public:
     void setLabel(const std::string& label) { m_label = label; }
     std::string getLabel() const { return m_label; }
 
+    // Starts the track, or carries on from where pause left it.
     void play(bool loop);
     void stop();
+    // Holds the track at its place until the next play.
+    void pause();
 
 private:
     sf::Music m_music;

@@ -2,6 +2,7 @@
 // file's text, its round trip, writing it whole or not at all, and a
 // playback that hands back each input at its step and checks the facts.
 #include "engine/core/Random.h"
+#include "engine/io/EventFocus.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/InputRecording.h"
@@ -31,13 +32,14 @@ ks::EventMouse click(float x, float y) {
     return event;
 }
 
-// Steps 10 to 14 of a session: P at 10, a click at 12 with the close
-// request, the score noted at 12.
+// Steps 10 to 14 of a session: P at 10, the focus lost at 11, a click at 12
+// with the close request, the score noted at 12.
 ks::InputRecording recordSession() {
     ks::seedRandom(4242);
     ks::Replay& replay = ks::Replay::getInstance();
     replay.startRecording(10, "4.16");
     replay.noteInput(key(ks::KEY_PRESSED, ks::Key::P), 10);
+    replay.noteInput(ks::EventFocus(false), 11);
     replay.noteInput(click(10.5f, 7.1f), 12);
     replay.noteClose(12);
     replay.noteFact("score", "1 250", 12);
@@ -50,6 +52,7 @@ const char* const SESSION_TEXT = "KESTRUNE REPLAY\n"
                                  "random 4242\n"
                                  "steps 5\n"
                                  "k 0 0 51\n"
+                                 "w 1 0\n"
                                  "m 2 0 1 10.5 7.0999999\n"
                                  "c 2\n"
                                  "f 2 score 1_250\n"
@@ -67,8 +70,8 @@ TEST(ReplayTest, ASessionIsRecordedRelativeToItsStartAndReadsBackTheSame) {
     EXPECT_EQ(read.steps, 5);
     EXPECT_EQ(read.random_state, 4242u);
     EXPECT_EQ(read.engine_version, "4.16");
-    EXPECT_FLOAT_EQ(read.inputs[1].x, 10.5f);
-    EXPECT_EQ(read.inputs[1].y, 7.1f) << "positions come back to the bit";
+    EXPECT_FLOAT_EQ(read.inputs[2].x, 10.5f);
+    EXPECT_EQ(read.inputs[2].y, 7.1f) << "positions come back to the bit";
 }
 
 TEST(ReplayTest, APlaybackHandsBackEachInputAtItsStepAndChecksTheFacts) {
@@ -87,7 +90,7 @@ TEST(ReplayTest, APlaybackHandsBackEachInputAtItsStepAndChecksTheFacts) {
         for (; p_first != p_last; ++p_first)
             kinds.back().push_back(static_cast<char>(p_first->kind));
     }
-    EXPECT_EQ(kinds, (std::vector<std::vector<char>>{{'k'}, {}, {'m', 'c'}, {}, {}}));
+    EXPECT_EQ(kinds, (std::vector<std::vector<char>>{{'k'}, {'w'}, {'m', 'c'}, {}, {}}));
     EXPECT_FALSE(replay.isPlaybackDone(104));
     EXPECT_TRUE(replay.isPlaybackDone(105));
 

@@ -125,6 +125,32 @@ TEST(MusicTest, PlaysOnceWhenNotLooping) {
     EXPECT_NEAR(driver.recording().loudSeconds(), 0.25, 0.06);
 }
 
+TEST(MusicTest, PauseHoldsTheTrackAndPlayCarriesOnFromThere) {
+    kstest::TestEnvironment env;
+    ks::LogManager::getInstance().setLogLevel(5);
+    ASSERT_EQ(ks::LogManager::getInstance().startUp(), 0);
+    WaveDriver driver(env);
+    {
+        // Half a second at a steady quarter of full scale, paused after 0.3.
+        ks::Music music;
+        ASSERT_EQ(music.load(audioFixture("steady.wav")), 0);
+        music.play(false);
+        std::this_thread::sleep_for(300ms);
+        music.pause();
+        std::this_thread::sleep_for(800ms);
+        music.play(false);
+        std::this_thread::sleep_for(700ms);
+    }
+    ks::LogManager::getInstance().shutDown();
+    const Recording heard = driver.recording();
+    // The rest of the track after the pause: half a second in all, where
+    // playing from the start again would give 0.8.
+    EXPECT_NEAR(heard.loudSeconds(4000), 0.5, 0.1);
+    EXPECT_GT(heard.longestQuietBetweenSounds(), 0.6) << "no silence while paused";
+    EXPECT_TRUE(
+        kstest::logHasInOrder(env.readLog(), {"Music::pause(): Pausing music.", "Music::play(): Playing music."}));
+}
+
 TEST(AudioLoadTest, MissingOrUndecodableFilesAreRefusedAndKeepTheLabel) {
     kstest::TestEnvironment env;
     for (const std::string& file : {audioFixture("no-such-file.wav"), audioFixture("not-audio.wav")}) {

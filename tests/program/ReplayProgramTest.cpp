@@ -91,7 +91,7 @@ TEST_F(ReplayProgramTest, FilesThatAreNoReplayGetOneLineAndStatusTwo) {
         {"corrupt",
          std::regex_replace(good, std::regex("\nk ([0-9]+) 0 "), "\nk $1 zero ",
                             std::regex_constants::format_first_only),
-         "not a keyboard, mouse, close or fact item"},
+         "not a keyboard, mouse, focus, close or fact item"},
         {"out of order", std::regex_replace(good, std::regex("steps [0-9]+"), "steps 3"),
          "expected an item of a step from"},
     };

@@ -33,6 +33,23 @@ struct Recording {
                                               [](std::int16_t s) { return s == INT16_MAX || s == INT16_MIN; }));
     }
     // Whether the last seconds of the recording are silent.
+    // The longest silence, in seconds, between the first and the last
+    // sample louder than the threshold.
+    double longestQuietBetweenSounds(int threshold = 100) const {
+        std::size_t longest = 0, run = 0;
+        bool heard = false;
+        for (std::int16_t s : samples) {
+            if (std::abs(s) > threshold) {
+                if (heard)
+                    longest = std::max(longest, run);
+                heard = true;
+                run = 0;
+            } else {
+                ++run;
+            }
+        }
+        return static_cast<double>(longest) / rate;
+    }
     bool endsInSilence(double seconds) const {
         const std::size_t tail = static_cast<std::size_t>(seconds * rate);
         if (samples.size() < tail)

@@ -108,6 +108,53 @@ sf::Image captureWindow(sf::RenderWindow& window) {
     return texture.copyToImage();
 }
 
+sf::Image captureWindow(unsigned long window) {
+    sf::Image image;
+    XConnection x;
+    XWindowAttributes attributes;
+    if (!x.get() || !XGetWindowAttributes(x.get(), window, &attributes))
+        return image;
+    XImage* shot = XGetImage(x.get(), window, 0, 0, static_cast<unsigned int>(attributes.width),
+                             static_cast<unsigned int>(attributes.height), AllPlanes, ZPixmap);
+    if (!shot)
+        return image;
+    image.create(static_cast<unsigned int>(shot->width), static_cast<unsigned int>(shot->height));
+    // Each colour's bits, wherever the server's format puts them, scaled
+    // to a byte.
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0)
+            return sf::Uint8(0);
+        unsigned long value = pixel & mask;
+        while ((mask & 1) == 0) {
+            mask >>= 1;
+            value >>= 1;
+        }
+        return static_cast<sf::Uint8>(value * 255 / mask);
+    };
+    for (int y = 0; y < shot->height; ++y)
+        for (int x_at = 0; x_at < shot->width; ++x_at) {
+            const unsigned long pixel = XGetPixel(shot, x_at, y);
+            image.setPixel(static_cast<unsigned int>(x_at), static_cast<unsigned int>(y),
+                           sf::Color(channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                                     channel(pixel, shot->blue_mask)));
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+void sendFocusChange(unsigned long window, bool focus_in) {
+    XConnection x;
+    if (!x.get())
+        return;
+    XEvent event{};
+    event.xfocus.type = focus_in ? FocusIn : FocusOut;
+    event.xfocus.window = window;
+    event.xfocus.mode = NotifyNormal;
+    event.xfocus.detail = NotifyNonlinear;
+    XSendEvent(x.get(), window, False, FocusChangeMask, &event);
+    XSync(x.get(), False);
+}
+
 void keepScreenshot(const sf::Image& image, const std::string& name) {
     const char* folder = std::getenv("KESTRUNE_SCREENSHOT_DIR");
     if (folder && *folder)

@@ -40,6 +40,14 @@ std::vector<unsigned long> findWindows(const std::string& title);
 // including the characters still waiting in the display manager's batch.
 sf::Image captureWindow(sf::RenderWindow& window);
 
+// What another program's window shows on the screen now, read from the X
+// server as a screenshot tool does. Empty when the window cannot be read.
+sf::Image captureWindow(unsigned long window);
+
+// Tells the window it lost (or got) the keyboard focus, as an X client can
+// by sending it a FocusOut (FocusIn) event; the focus itself stays where it is.
+void sendFocusChange(unsigned long window, bool focus_in);
+
 // Saves the image as a PNG into the folder named by KESTRUNE_SCREENSHOT_DIR,
 // when that is set, so that a person can look at it.
 void keepScreenshot(const sf::Image& image, const std::string& name);

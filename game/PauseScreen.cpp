@@ -1,0 +1,82 @@
+#include "game/PauseScreen.h"
+
+#include "engine/app/GameManager.h"
+#include "engine/core/LogManager.h"
+#include "engine/io/EventFocus.h"
+#include "engine/io/EventKeyboard.h"
+#include "engine/presentation/Music.h"
+#include "engine/presentation/ResourceManager.h"
+#include "engine/world/WorldManager.h"
+#include "game/GameObjectTypes.h"
+
+PauseScreen::PauseScreen() {
+    setType(PAUSE_SCREEN_TYPE);
+    setViewString("PAUSED");
+    setDrawValue(false);
+    setColor(ks::WHITE);
+    setLocation(ks::CENTER_CENTER);
+    setVisible(false);
+    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::FOCUS_EVENT);
+    m_p_music = ks::ResourceManager::getInstance().getMusic("music");
+}
+
+PauseScreen::~PauseScreen() {
+    if (isPaused())
+        ks::GameManager::getInstance().setPaused(false);
+}
+
+bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }
+
+int PauseScreen::eventHandler(const ks::Event* p_event) {
+    if (const auto* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event)) {
+        keyboard(*p_keyboard);
+        return 1;
+    }
+    if (const auto* p_focus = dynamic_cast<const ks::EventFocus*>(p_event)) {
+        if (!p_focus->hasFocus())
+            pause();
+        return 1;
+    }
+    return ks::ViewObject::eventHandler(p_event);
+}
+
+void PauseScreen::keyboard(const ks::EventKeyboard& event) {
+    if (event.getKeyboardAction() != ks::KEY_PRESSED)
+        return;
+    switch (event.getKey()) {
+    case ks::Key::P:
+    case ks::Key::ESCAPE:
+        if (isPaused())
+            resume();
+        else
+            pause();
+        break;
+    // The player ends the game on Q; the game-over sequence needs the world
+    // to run.
+    case ks::Key::Q: resume(); break;
+    default: break;
+    }
+}
+
+void PauseScreen::pause() {
+    if (isPaused() || !inPlay())
+        return;
+    ks::GameManager::getInstance().setPaused(true);
+    if (m_p_music)
+        m_p_music->pause();
+    setVisible(true);
+    ks::LogManager::getInstance().writeLog("Game paused.");
+}
+
+void PauseScreen::resume() {
+    if (!isPaused())
+        return;
+    ks::GameManager::getInstance().setPaused(false);
+    if (m_p_music)
+        m_p_music->play(true);
+    setVisible(false);
+    ks::LogManager::getInstance().writeLog("Game resumed.");
+}
+
+bool PauseScreen::inPlay() { return ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty(); }
