@@ -194,9 +194,13 @@ done
 # and makes it blink, so each check looks again for a while: after a second
 # of holding the key, the ship must be seen at the edge and nowhere else.
 # Should the enemies win the game meanwhile, a new one is started.
+title_showing() { # the log's last word on the title screen is that it came back
+  [ "$(grep -E 'GameStart (set to inactive\.|reached!)' "$log" | tail -n 1 | grep -c 'reached!')" -eq 1 ]
+}
 seen_at() { # seen_at NAME AT-EDGE ELSEWHERE: the ship at the edge and nowhere else
   shot "$1" || return 1
-  if has "$1" "800x400+100+180" 00FFFF; then
+  # P starts a new game on the title screen only: during a game it pauses.
+  if title_showing; then
     xdotool key p
     return 1
   fi

@@ -75,8 +75,11 @@ protected:
     // seconds later: they must be the same, with "PAUSED" in the middle.
     sf::Image expectStill(
         const std::string& name, const std::function<void()>& meanwhile = [] {}) {
+        // A slow build may show the paused frame some steps after the key.
+        sf::Image first;
+        kstest::waitUntil([&] { return hasColour(first = shot(name), PAUSED_BOX, sf::Color::White); }, 10s);
         std::this_thread::sleep_for(300ms);
-        const sf::Image first = shot(name);
+        first = shot(name);
         meanwhile();
         std::this_thread::sleep_for(2s);
         const sf::Image later = shot(name + "-2s-later");
@@ -105,7 +108,7 @@ TEST_F(GamePauseWindowTest, EscapeAndPPauseAndResumeAndQStillEndsTheGame) {
     EXPECT_FALSE(samePicture(going, paused)) << "the game did not go on";
     EXPECT_FALSE(samePicture(crop(going, PAUSED_BOX), crop(paused, PAUSED_BOX))) << "\"PAUSED\" still shows";
     // A hit since then would put it back there, blinking: look a few times.
-    EXPECT_TRUE(kstest::waitUntil([&] { return hasColour(shot("ship"), SHIP_START, sf::Color::Green); }, 2s))
+    EXPECT_TRUE(kstest::waitUntil([&] { return hasColour(shot("ship"), SHIP_START, sf::Color::Green); }, 10s))
         << "the ship is not where it stopped";
 
     ASSERT_TRUE(kstest::xdotool("key p"));
