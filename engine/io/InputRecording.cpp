@@ -165,7 +165,7 @@ bool InputRecording::fromText(const std::string& text, std::string& error) {
             return true;
         }
         // Facts may come with the step after the last, where the game ended.
-        const bool fact = parts[0] == "f";
+        const bool fact = !parts.empty() && parts[0] == "f";
         const int last_allowed = fact ? steps : steps - 1;
         int step = 0;
         if (parts.size() < 2 || parts[0].size() != 1 || !toInt(parts[1], step, last_step, last_allowed)) {

@@ -92,6 +92,8 @@ TEST_F(ReplayProgramTest, FilesThatAreNoReplayGetOneLineAndStatusTwo) {
          std::regex_replace(good, std::regex("\nk ([0-9]+) 0 "), "\nk $1 zero ",
                             std::regex_constants::format_first_only),
          "not a keyboard, mouse, focus, close or fact item"},
+        {"blank line", std::regex_replace(good, std::regex("\nk "), "\n\nk ", std::regex_constants::format_first_only),
+         "expected an item of a step from"},
         {"out of order", std::regex_replace(good, std::regex("steps [0-9]+"), "steps 3"),
          "expected an item of a step from"},
     };
