@@ -63,7 +63,8 @@ export KESTRUNE_LOG=$log ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 keep_scores_in "$work"
 started=$(date +%s)
 (cd "$work/run" && exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
-  --errors-for-leak-kinds=none --num-callers=40 --fullpath-after= --log-file="$report" "$game") &
+  --errors-for-leak-kinds=none --num-callers=40 --fullpath-after= \
+  --suppressions="$root/tests/support/valgrind.supp" --log-file="$report" "$game") &
 pid=$!
 
 wid=$(timeout 300 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
