@@ -1,11 +1,9 @@
 #include "game/LastGameReplay.h"
 
 #include "engine/app/GameManager.h"
-#include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/Replay.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -16,8 +14,7 @@ bool g_recording = false;
 } // namespace
 
 std::string LastGameReplay::fileName() {
-    const char* from_environment = std::getenv("KESTRUNE_LOG");
-    const std::filesystem::path log = from_environment ? from_environment : ks::Config::getInstance().getLogFile();
+    const std::filesystem::path log = ks::LogManager::fileName();
     return (log.parent_path() / "kestrune-last-game.replay").string();
 }
 

@@ -18,13 +18,17 @@ LogManager& LogManager::getInstance() {
     return log_manager;
 }
 
+std::string LogManager::fileName() {
+    const char* from_environment = std::getenv("KESTRUNE_LOG");
+    return from_environment ? from_environment : Config::getInstance().getLogFile();
+}
+
 int LogManager::startUp() {
     if (isStarted()) {
         writeLog("LogManager::startup(): Warning! LogManager already started.");
         return -1;
     }
-    const char* from_environment = std::getenv("KESTRUNE_LOG");
-    const std::string file_name = from_environment ? from_environment : Config::getInstance().getLogFile();
+    const std::string file_name = fileName();
     m_p_file = std::fopen(file_name.c_str(), "w");
     if (!m_p_file) {
         writeLog("LogManager::startup(): Warning! Unable to open file '%s'.", file_name.c_str());

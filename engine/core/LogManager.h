@@ -18,6 +18,8 @@ public:
     // Opens the log file (KESTRUNE_LOG, else the configured log file) afresh;
     // -1 when it is already started or the file cannot be opened.
     int startUp() override;
+    // The log file's name: KESTRUNE_LOG, else the configured log file.
+    static std::string fileName();
     // Stops the manager and closes the file; later lines go to standard error.
     void shutDown() override;
 
