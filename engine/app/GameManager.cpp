@@ -68,22 +68,18 @@ void pollNetwork(const FramePacer& pacer, int frame_time) {
 }
 
 EventManager& gameManager() { return GameManager::getInstance(); }
-EventManager& inputManager() { return InputManager::getInstance(); }
-EventManager& networkManager() { return NetworkManager::getInstance(); }
 
-// The loop knows every manager, so it tells the world which manager above it
-// produces which event type, before any object can register. The managers
-// themselves are made only when an object first registers with them.
-bool claimEventTypes() {
+// Objects register for the step event with the game manager. Each manager
+// above the world claims its own event types where it is defined (the input
+// and network managers likewise), so a program that links a manager has its
+// claim before any object registers; the managers themselves are made only
+// when an object first registers with them.
+bool claimStepEventType() {
     EventManager::claimEventType(STEP_EVENT, gameManager);
-    for (const std::string& type : {KEYBOARD_EVENT, MOUSE_EVENT, FOCUS_EVENT})
-        EventManager::claimEventType(type, inputManager);
-    for (const std::string& type : {NETWORK_EVENT, KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT})
-        EventManager::claimEventType(type, networkManager);
     return true;
 }
 
-const bool EVENT_TYPES_CLAIMED = claimEventTypes();
+const bool STEP_EVENT_TYPE_CLAIMED = claimStepEventType();
 
 } // namespace
 

@@ -58,6 +58,19 @@ Key offsetKey(Key engineFirst, int code, SfKey first) {
 // keeps the picture's proportions.
 Vector toSpaces(int x, int y) { return pixelsToSpaces(DisplayManager::getInstance().windowToPicturePixels(x, y)); }
 
+EventManager& inputManager() { return InputManager::getInstance(); }
+
+// Objects register for input events with this manager; claimed where the
+// manager is defined, so every program that links it has the claim before
+// any object registers.
+bool claimInputEventTypes() {
+    for (const std::string& type : {KEYBOARD_EVENT, MOUSE_EVENT, FOCUS_EVENT})
+        EventManager::claimEventType(type, inputManager);
+    return true;
+}
+
+const bool INPUT_EVENT_TYPES_CLAIMED = claimInputEventTypes();
+
 } // namespace
 
 Key toEngineKey(sf::Keyboard::Key key) {

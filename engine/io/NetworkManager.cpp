@@ -17,6 +17,19 @@ constexpr int CLOSING = -1;
 
 LogManager& log() { return LogManager::getInstance(); }
 
+EventManager& networkManager() { return NetworkManager::getInstance(); }
+
+// Objects register for the network's events with this manager. The claim is
+// made where the manager is defined, so that every program that can produce
+// these events has it before any object registers, whatever else it links.
+bool claimNetworkEventTypes() {
+    for (const std::string& type : {NETWORK_EVENT, KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT})
+        EventManager::claimEventType(type, networkManager);
+    return true;
+}
+
+const bool NETWORK_EVENT_TYPES_CLAIMED = claimNetworkEventTypes();
+
 } // namespace
 
 NetworkManager::NetworkManager() { setType("NetworkManager"); }

@@ -215,7 +215,9 @@ edge() { # edge KEY NAME AT-EDGE ELSEWHERE
 }
 edge Left 08-left "70x100+0+540" "900x100+100+540"
 edge Right 10-right "80x100+944+540" "900x100+0+540"
-edge Up 12-up "1024x70+0+35" "1024x500+0+200"
+# At the top the ship's two upper rows may hide behind a frame of the
+# display, so its lowest row (row 3) counts too.
+edge Up 12-up "1024x96+0+32" "1024x500+0+200"
 
 # --- Q ends the game: the red game-over screen, then the title screen again.
 games=$(grep -cF "GameStart reached!" "$log")
