@@ -13,8 +13,15 @@
 
 namespace {
 
-bool eitherIs(const ks::Object* p_a, const ks::Object* p_b, const char* type) {
+bool eitherIs(const ks::Object* p_a, const ks::Object* p_b, const std::string& type) {
     return p_a->getType() == type || p_b->getType() == type;
+}
+
+// Whether a shot's rules can apply to the object: shots touching shots are
+// the most common collision of a crowded screen, and none of them matters.
+bool takesShots(const ks::Object* p_o) {
+    const std::string& type = p_o->getType();
+    return type == ENEMY_TYPE || type == BOSS_TYPE || type == PLAYER_TYPE || type == PLAYER_HITBOX_TYPE;
 }
 
 // The object of the given type's class that also takes shots, if it is one.
@@ -53,6 +60,10 @@ void Bullet::hit(const ks::EventCollision& collision) {
     ks::Object* p_a = collision.getObject1();
     ks::Object* p_b = collision.getObject2();
     if (!p_a || !p_b)
+        return;
+    // A shot is never of a type that takes shots, so only the other side of
+    // the collision can bring a rule into play.
+    if (!takesShots(p_a == this ? p_b : p_a))
         return;
     if (eitherIs(p_a, p_b, ENEMY_TYPE) && m_owner != ENEMY_TYPE)
         destroyEnemy(p_a, p_b);

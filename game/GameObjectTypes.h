@@ -1,15 +1,17 @@
 #pragma once
 
+#include <string>
+
 // The type strings by which the game's objects recognise each other: the
 // bullet rules, the bomb and the game-over clean-up compare them.
-inline constexpr const char* PLAYER_TYPE = "Player";
-inline constexpr const char* PLAYER_HITBOX_TYPE = "PlayerHitbox";
-inline constexpr const char* BULLET_TYPE = "Bullet";
-inline constexpr const char* HERO_BULLET_TYPE = "HeroBullet";
-inline constexpr const char* ENEMY_TYPE = "Enemy";
-inline constexpr const char* ENEMY_MANAGER_TYPE = "EnemyManager";
-inline constexpr const char* BOSS_TYPE = "Boss";
-inline constexpr const char* GAME_START_TYPE = "GameStart";
-inline constexpr const char* GAME_OVER_TYPE = "GameOver";
-inline constexpr const char* PAUSE_SCREEN_TYPE = "PauseScreen";
-inline constexpr const char* VIEW_OBJECT_TYPE = "ViewObject";
+inline const std::string PLAYER_TYPE = "Player";
+inline const std::string PLAYER_HITBOX_TYPE = "PlayerHitbox";
+inline const std::string BULLET_TYPE = "Bullet";
+inline const std::string HERO_BULLET_TYPE = "HeroBullet";
+inline const std::string ENEMY_TYPE = "Enemy";
+inline const std::string ENEMY_MANAGER_TYPE = "EnemyManager";
+inline const std::string BOSS_TYPE = "Boss";
+inline const std::string GAME_START_TYPE = "GameStart";
+inline const std::string GAME_OVER_TYPE = "GameOver";
+inline const std::string PAUSE_SCREEN_TYPE = "PauseScreen";
+inline const std::string VIEW_OBJECT_TYPE = "ViewObject";

@@ -14,7 +14,7 @@ public:
     Event() = default;
     virtual ~Event();
 
-    std::string getType() const { return m_type; }
+    const std::string& getType() const { return m_type; }
     void setType(const std::string& type) { m_type = type; }
 
 private:

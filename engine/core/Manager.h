@@ -23,7 +23,7 @@ public:
     // Marks the manager stopped (warning if it was not started).
     virtual void shutDown();
 
-    std::string getType() const { return m_type; }
+    const std::string& getType() const { return m_type; }
     void setType(const std::string& type) { m_type = type; }
     bool isStarted() const { return m_is_started; }
 

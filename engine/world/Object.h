@@ -70,7 +70,7 @@ public:
 
     // Re-files the object under the new type, then stores it.
     void setType(const std::string& type);
-    std::string getType() const { return m_type; }
+    const std::string& getType() const { return m_type; }
 
     // These four return 0 when the value is unchanged or the change was
     // made, -1 when it was refused (the object then stays as it was).

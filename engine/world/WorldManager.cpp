@@ -22,7 +22,7 @@ namespace {
 
 // The side of the broad phase's cells, in spaces: a few times the size of a
 // bullet, so that a query reads a cell or four holding a handful of objects.
-constexpr float CELL_SIZE = 4.0f;
+constexpr float CELL_SIZE = 2.0f;
 
 Object* firstHard(const std::vector<Object*>& list) {
     for (Object* p_o : list)
@@ -47,6 +47,19 @@ bool collide(Object* p_mover, const std::vector<Object*>& collisions, Vector whe
     }
     return do_move;
 }
+
+// Counts the moves under way, nested through the event handlers, for as
+// long as one lasts.
+class MoveDepth {
+public:
+    explicit MoveDepth(std::size_t& depth) : m_depth(depth) { ++m_depth; }
+    ~MoveDepth() { --m_depth; }
+    MoveDepth(const MoveDepth&) = delete;
+    MoveDepth& operator=(const MoveDepth&) = delete;
+
+private:
+    std::size_t& m_depth;
+};
 
 } // namespace
 
@@ -147,11 +160,17 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
     const SlotList& solid = m_scene_graph.solidList();
     if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, p_o, collisions)) {
         // Into solid-list order, each once: an object may fill several cells.
+        // Each object's place is read once, so the sort compares numbers
+        // instead of reaching into objects.
         if (collisions.size() > 1) {
-            std::sort(collisions.begin(), collisions.end(), [&solid](const Object* p_a, const Object* p_b) {
-                return solid.orderOf(p_a) < solid.orderOf(p_b);
-            });
-            collisions.erase(std::unique(collisions.begin(), collisions.end()), collisions.end());
+            m_ordered.clear();
+            for (Object* p_other : collisions)
+                m_ordered.emplace_back(solid.orderOf(p_other), p_other);
+            std::sort(m_ordered.begin(), m_ordered.end());
+            collisions.clear();
+            for (std::size_t i = 0; i < m_ordered.size(); ++i)
+                if (i == 0 || m_ordered[i].second != m_ordered[i - 1].second)
+                    collisions.push_back(m_ordered[i].second);
         }
         return;
     }
@@ -189,7 +208,10 @@ Vector WorldManager::slidePosition(const Object* p_o, const Object* p_obstacle) 
 int WorldManager::moveObject(Object* p_o, Vector where) {
     if (p_o->isSolid()) {
         // Its own list, not a shared one: the handlers may move objects too.
-        std::vector<Object*> collisions;
+        const MoveDepth depth(m_move_depth);
+        if (m_move_depth > m_collision_lists.size())
+            m_collision_lists.emplace_back();
+        std::vector<Object*>& collisions = m_collision_lists[m_move_depth - 1];
         findCollisions(p_o, where, collisions);
         if (!collisions.empty() && p_o->getSolidness() == HARD && p_o->getAvoidCollisions()) {
             if (const Object* p_obstacle = firstHard(collisions)) {

@@ -6,8 +6,10 @@
 #include "engine/world/ObjectList.h"
 #include "engine/world/SceneGraph.h"
 
+#include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ks {
@@ -105,6 +107,14 @@ private:
     Box m_view;
     Vector m_view_slack;
     float m_cell_size;
+    // findCollisions' working space: the objects found with their places in
+    // the solid list, kept to save an allocation per query.
+    mutable std::vector<std::pair<int, Object*>> m_ordered;
+    // The collision lists of the moves under way, one per level of moves
+    // made from event handlers during a move; kept to save an allocation per
+    // move. A deque, so that a deeper level never moves the lists above it.
+    std::deque<std::vector<Object*>> m_collision_lists;
+    std::size_t m_move_depth = 0;
 };
 
 } // namespace ks
