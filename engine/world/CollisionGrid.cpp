@@ -103,7 +103,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
     GridPlace& filed = p_o->m_grid_place;
     filed = place;
     if (place.left == GridPlace::WIDE) {
-        m_wide.push_back(Entry{edges, p_o});
+        m_wide.push_back(Entry{edges, p_o, 0, 0});
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
@@ -111,7 +111,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
             Cell& cell = cellAt(x, y);
             if (filed.isSmall())
                 filed.entryIn(x, y) = static_cast<int>(cell.size());
-            cell.push_back(Entry{edges, p_o});
+            cell.push_back(Entry{edges, p_o, place.left, place.top});
         }
 }
 
@@ -168,10 +168,13 @@ void CollisionGrid::moved(Object* p_o) {
         }
 }
 
-void CollisionGrid::touchingIn(const Cell& cell, const Edges& edges, const Object* p_left_out,
+// The cells the query reads and the cells an object fills overlap in a
+// rectangle; the object is reported from that rectangle's top left cell.
+void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
                                std::vector<Object*>& found) const {
-    for (const Entry& entry : cell)
-        if (overlap(edges, entry.edges) && entry.p_o != p_left_out)
+    for (const Entry& entry : m_cells[static_cast<std::size_t>(y) * m_columns + x])
+        if (overlap(edges, entry.edges) && entry.p_o != p_left_out && std::max(entry.first_column, query.left) == x &&
+            std::max(entry.first_row, query.top) == y)
             found.push_back(entry.p_o);
 }
 
@@ -182,7 +185,7 @@ bool CollisionGrid::findTouching(const Box& box, const Object* p_left_out, std::
         return false;
     for (int y = place.top; y <= place.bottom; ++y)
         for (int x = place.left; x <= place.right; ++x)
-            touchingIn(m_cells[static_cast<std::size_t>(y) * m_columns + x], edges, p_left_out, found);
+            touchingIn(x, y, place, edges, p_left_out, found);
     // Wide boxes may be irregular, so the box test itself decides for them.
     for (const Entry& entry : m_wide)
         if (entry.p_o != p_left_out && boxIntersectsBox(box, getWorldBox(entry.p_o)))

@@ -37,8 +37,8 @@ public:
     void moved(Object* p_o);
 
     // Appends every filed object other than the one left out whose world box
-    // intersects the box (boxIntersectsBox), in no particular order and some
-    // perhaps more than once. false, appending nothing, when the box has no
+    // intersects the box (boxIntersectsBox), each once, in no particular
+    // order. false, appending nothing, when the box has no
     // sensible extent or covers so many cells that testing every solid
     // object costs less.
     bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
@@ -52,9 +52,14 @@ private:
         float right;
         float bottom;
     };
+    // An object filed in several cells has an entry in each; first_column
+    // and first_row, the top left cell of its place, let a query that reads
+    // several of those cells report it from one of them only.
     struct Entry {
         Edges edges;
         Object* p_o;
+        int first_column;
+        int first_row;
     };
     using Cell = std::vector<Entry>;
 
@@ -71,7 +76,8 @@ private:
     int entryOf(const Object* p_o, const Cell& cell, int x, int y) const;
     void file(Object* p_o, const GridPlace& place, const Edges& edges);
     void unfile(Object* p_o);
-    void touchingIn(const Cell& cell, const Edges& edges, const Object* p_left_out, std::vector<Object*>& found) const;
+    void touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
+                    std::vector<Object*>& found) const;
 
     float m_left = 0.0f;
     float m_top = 0.0f;

@@ -159,18 +159,16 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
     const Box box = getWorldBox(p_o, where);
     const SlotList& solid = m_scene_graph.solidList();
     if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, p_o, collisions)) {
-        // Into solid-list order, each once: an object may fill several cells.
-        // Each object's place is read once, so the sort compares numbers
-        // instead of reaching into objects.
+        // Into solid-list order. Each object's place is read once, so the
+        // sort compares numbers instead of reaching into objects.
         if (collisions.size() > 1) {
             m_ordered.clear();
             for (Object* p_other : collisions)
                 m_ordered.emplace_back(solid.orderOf(p_other), p_other);
             std::sort(m_ordered.begin(), m_ordered.end());
             collisions.clear();
-            for (std::size_t i = 0; i < m_ordered.size(); ++i)
-                if (i == 0 || m_ordered[i].second != m_ordered[i - 1].second)
-                    collisions.push_back(m_ordered[i].second);
+            for (const auto& ordered : m_ordered)
+                collisions.push_back(ordered.second);
         }
         return;
     }
