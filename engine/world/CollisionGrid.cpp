@@ -103,7 +103,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
     GridPlace& filed = p_o->m_grid_place;
     filed = place;
     if (place.left == GridPlace::WIDE) {
-        m_wide.push_back(Entry{edges, p_o, 0, 0});
+        m_wide.push_back(Entry{edges, p_o});
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
@@ -111,7 +111,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
             Cell& cell = cellAt(x, y);
             if (filed.isSmall())
                 filed.entryIn(x, y) = static_cast<int>(cell.size());
-            cell.push_back(Entry{edges, p_o, place.left, place.top});
+            cell.push_back(Entry{edges, p_o});
         }
 }
 
@@ -169,12 +169,15 @@ void CollisionGrid::moved(Object* p_o) {
 }
 
 // The cells the query reads and the cells an object fills overlap in a
-// rectangle; the object is reported from that rectangle's top left cell.
+// rectangle; the object is reported from that rectangle's top left cell. In
+// the query's own first cell that is every object found there.
 void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
                                std::vector<Object*>& found) const {
+    const bool first_cell = x == query.left && y == query.top;
     for (const Entry& entry : m_cells[static_cast<std::size_t>(y) * m_columns + x])
-        if (overlap(edges, entry.edges) && entry.p_o != p_left_out && std::max(entry.first_column, query.left) == x &&
-            std::max(entry.first_row, query.top) == y)
+        if (overlap(edges, entry.edges) && entry.p_o != p_left_out &&
+            (first_cell ||
+             (std::max(column(entry.edges.left), query.left) == x && std::max(row(entry.edges.top), query.top) == y)))
             found.push_back(entry.p_o);
 }
 

@@ -52,14 +52,13 @@ private:
         float right;
         float bottom;
     };
-    // An object filed in several cells has an entry in each; first_column
-    // and first_row, the top left cell of its place, let a query that reads
-    // several of those cells report it from one of them only.
+    // An object filed in several cells has an entry in each; the top left
+    // cell of its place follows from the edges (column and row of the near
+    // edges), so a query that reads several of those cells can report it
+    // from one of them only.
     struct Entry {
         Edges edges;
         Object* p_o;
-        int first_column;
-        int first_row;
     };
     using Cell = std::vector<Entry>;
 

@@ -200,29 +200,31 @@ private:
     static int s_next_id;
 
     int m_id;
+    int m_altitude = MAX_ALTITUDE / 2;
     std::string m_type = "(Undefined)";
-    bool m_is_active = true;
-    bool m_is_visible = true;
     Box m_box = Box(Vector(-0.5f, -0.5f), 0.99f, 0.99f);
     Vector m_position = Vector(1.0f, 1.0f);
     Vector m_direction;
     float m_speed = 0.0f;
     Vector m_acceleration;
-    int m_altitude = MAX_ALTITUDE / 2;
     Solidness m_solidness = HARD;
     Animation m_animation;
-    bool m_no_soft = false;
     // Most objects register for a few event types or none, so the names
     // take room only as they come.
     std::vector<std::string> m_event_names;
-    bool m_modified[OBJECT_ATTRIBUTE_COUNT];
     Shape m_shape;
     PathFind* m_p_path_find = nullptr;
     Path m_path;
-    bool m_follow_path = false;
-    bool m_avoid_collisions = false;
     ListPlaces m_list_places;
     GridPlace m_grid_place;
+    // The flags together, so that thousands of objects pay no padding for
+    // them.
+    bool m_modified[OBJECT_ATTRIBUTE_COUNT];
+    bool m_is_active = true;
+    bool m_is_visible = true;
+    bool m_no_soft = false;
+    bool m_follow_path = false;
+    bool m_avoid_collisions = false;
 };
 
 } // namespace ks

@@ -22,7 +22,9 @@ namespace {
 
 // The side of the broad phase's cells, in spaces: a few times the size of a
 // bullet, so that a query reads a cell or four holding a handful of objects.
-constexpr float CELL_SIZE = 2.0f;
+// Smaller cells file each object in more of them (more memory, more work per
+// move); larger ones hold more objects that a query tests in vain.
+constexpr float CELL_SIZE = 3.0f;
 
 Object* firstHard(const std::vector<Object*>& list) {
     for (Object* p_o : list)
