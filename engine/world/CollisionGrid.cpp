@@ -30,7 +30,7 @@ CollisionGrid::CollisionGrid() : m_cells(1) {}
 // cells hold, and every query they answer), boxIntersectsBox comes down to
 // this: each box starts no later than the other ends, on both axes.
 bool CollisionGrid::overlap(const Edges& a, const Edges& b) {
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    return (a.left <= b.right) & (b.left <= a.right) & (a.top <= b.bottom) & (b.top <= a.bottom);
 }
 
 void CollisionGrid::reset(const Box& area, float cell_size) {
@@ -169,16 +169,24 @@ void CollisionGrid::moved(Object* p_o) {
 }
 
 // The cells the query reads and the cells an object fills overlap in a
-// rectangle; the object is reported from that rectangle's top left cell. In
-// the query's own first cell that is every object found there.
+// rectangle; the object is reported from that rectangle's top left cell: in
+// the query's first column (row) any column (row) of the object's place
+// will do, in the others only the object's first.
 void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
                                std::vector<Object*>& found) const {
-    const bool first_cell = x == query.left && y == query.top;
-    for (const Entry& entry : m_cells[static_cast<std::size_t>(y) * m_columns + x])
-        if (overlap(edges, entry.edges) && entry.p_o != p_left_out &&
-            (first_cell ||
-             (std::max(column(entry.edges.left), query.left) == x && std::max(row(entry.edges.top), query.top) == y)))
-            found.push_back(entry.p_o);
+    const Cell& cell = m_cells[static_cast<std::size_t>(y) * m_columns + x];
+    const bool any_column = x == query.left;
+    const bool any_row = y == query.top;
+    // Every entry is written and only the touching ones are kept: in a crowded
+    // cell whether a box touches is a coin toss, which a branch guesses badly.
+    std::size_t kept = found.size();
+    found.resize(kept + cell.size());
+    for (const Entry& entry : cell) {
+        found[kept] = entry.p_o;
+        const bool touching = overlap(edges, entry.edges) & (entry.p_o != p_left_out);
+        kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y);
+    }
+    found.resize(kept);
 }
 
 bool CollisionGrid::findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const {
