@@ -267,9 +267,9 @@ TEST_F(BroadPhaseTest, RandomScenesRunAlikeWithTheGridAndWithTheExhaustiveSearch
     RunTotals totals;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         const Journal reference = run(seed, false, 4.0f, &totals);
-        // Small cells put most boxes in several cells; large ones put many
-        // objects in one cell.
-        for (const float cell_size : {0.75f, 4.0f}) {
+        // Small cells put most boxes in several cells; large ones (the
+        // world's own size, 3) put many objects in one cell.
+        for (const float cell_size : {0.75f, 3.0f}) {
             const Journal grid = run(seed, true, cell_size);
             ASSERT_EQ(firstDifference(reference, grid), "") << "seed " << seed << ", cells of " << cell_size;
         }
