@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace ks::platform {
+
+// One thing a terminal reported: a key (as the engine's key number), a
+// mouse button going down or up, or the pointer moving, at a cell of the
+// terminal counted from its top-left corner.
+struct TerminalInputItem {
+    enum Kind { KEY, BUTTON_DOWN, BUTTON_UP, POINTER_MOVED };
+    Kind kind = KEY;
+    int key = -1;
+    // 0 left, 1 right, 2 middle, as the engine numbers mouse buttons.
+    int button = -1;
+    int column = 0;
+    int row = 0;
+};
+
+// Appends what the terminal taken over by the display has reported since the
+// last call, in order, without waiting. Keys the engine does not know are
+// left out; so are size changes, which the display follows by itself.
+void readTerminalInput(std::vector<TerminalInputItem>& items);
+
+} // namespace ks::platform
