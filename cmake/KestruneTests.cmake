@@ -63,6 +63,17 @@ foreach(script ${KESTRUNE_E2E_SCRIPTS})
     LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
 endforeach()
 
+# The real program in a terminal: each script under tests/terminal plays the
+# game in a tmux pane of its own tmux server. No X display is needed.
+file(GLOB KESTRUNE_TERMINAL_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/terminal/*.sh)
+foreach(script ${KESTRUNE_TERMINAL_SCRIPTS})
+  get_filename_component(script_name ${script} NAME_WE)
+  add_test(NAME terminal.${script_name}
+    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
+  set_tests_properties(terminal.${script_name} PROPERTIES
+    LABELS "headless;terminal" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
+endforeach()
+
 # The soak test: the whole game played by a bot for 100000 steps. Labelled
 # "soak" rather than "headless" so that the test command runs it on its own,
 # in the sanitizer build, and shows its figures.

@@ -97,4 +97,11 @@ void readTerminalInput(std::vector<TerminalInputItem>& items) {
     }
 }
 
+int readTerminalByte() {
+    if (stdscr == nullptr)
+        return -1;
+    const int code = wgetch(stdscr);
+    return code == ERR ? -1 : code;
+}
+
 } // namespace ks::platform

@@ -13,8 +13,7 @@ TerminalInput::TerminalInput(int hold, int repeat_hold) : m_keys(hold, repeat_ho
 bool TerminalInput::deliverInput(const InputManager& input, const TerminalScreen& screen) {
     if (platform::endingSignal() != 0)
         return false;
-    m_items.clear();
-    platform::readTerminalInput(m_items);
+    read(screen);
     const std::uint64_t now = platform::monotonicMilliseconds();
     if (!screen.isTooSmall())
         for (const platform::TerminalInputItem& item : m_items)
@@ -23,16 +22,46 @@ bool TerminalInput::deliverInput(const InputManager& input, const TerminalScreen
     return true;
 }
 
+void TerminalInput::read(const TerminalScreen& screen) {
+    m_items.clear();
+    if (!screen.hasKeyReleases()) {
+        platform::readTerminalInput(m_items);
+        return;
+    }
+    for (int byte = platform::readTerminalByte(); byte >= 0; byte = platform::readTerminalByte())
+        m_parser.feed(byte, m_items);
+}
+
+void TerminalInput::deliverKey(const InputManager& input, const platform::TerminalInputItem& item, std::uint64_t now) {
+    using Item = platform::TerminalInputItem;
+    const Key key = static_cast<Key>(item.key);
+    bool pressed = false;
+    switch (item.key_event) {
+    case Item::PRESS_ONLY: pressed = m_keys.arrive(key, now); break;
+    // A repeat whose key went down unseen (before the start) is a press.
+    case Item::DOWN:
+    case Item::REPEAT: pressed = m_keys.holdUntilReleased(key); break;
+    case Item::UP:
+        if (m_keys.release(key)) {
+            EventKeyboard keyboard;
+            keyboard.setKey(key);
+            keyboard.setKeyboardAction(KEY_RELEASED);
+            input.deliver(keyboard);
+        }
+        return;
+    }
+    if (pressed) {
+        EventKeyboard keyboard;
+        keyboard.setKey(key);
+        keyboard.setKeyboardAction(KEY_PRESSED);
+        input.deliver(keyboard);
+    }
+}
+
 void TerminalInput::deliverItem(const InputManager& input, const platform::TerminalInputItem& item,
                                 const TerminalScreen& screen, std::uint64_t now) {
     if (item.kind == platform::TerminalInputItem::KEY) {
-        const Key key = static_cast<Key>(item.key);
-        if (m_keys.arrive(key, now)) {
-            EventKeyboard keyboard;
-            keyboard.setKey(key);
-            keyboard.setKeyboardAction(KEY_PRESSED);
-            input.deliver(keyboard);
-        }
+        deliverKey(input, item, now);
         return;
     }
     m_pointer_column = item.column - screen.getOriginColumn();

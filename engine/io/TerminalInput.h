@@ -2,6 +2,7 @@
 
 #include "engine/io/PlatformTerminalInput.h"
 #include "engine/io/TerminalKeyHold.h"
+#include "engine/io/TerminalKeyParser.h"
 
 #include <array>
 #include <vector>
@@ -14,7 +15,8 @@ class TerminalScreen;
 // The keyboard and mouse of the terminal the display draws in, turned into
 // the engine's events as the window's are: per step the presses, then the
 // releases, then a "held" event for every key and button held. Keys count as
-// held as TerminalKeyHold tells, since terminals report presses only.
+// held from their press to their release where the terminal reports
+// releases (see TerminalKeyParser), else as TerminalKeyHold tells.
 class TerminalInput {
 public:
     // The hold times in milliseconds (see TerminalKeyHold).
@@ -27,11 +29,15 @@ public:
     bool deliverInput(const InputManager& input, const TerminalScreen& screen);
 
 private:
+    // Reads what the terminal reported into m_items.
+    void read(const TerminalScreen& screen);
+    void deliverKey(const InputManager& input, const platform::TerminalInputItem& item, std::uint64_t now);
     void deliverItem(const InputManager& input, const platform::TerminalInputItem& item, const TerminalScreen& screen,
                      std::uint64_t now);
     void deliverHeld(const InputManager& input, std::uint64_t now);
 
     TerminalKeyHold m_keys;
+    TerminalKeyParser m_parser;
     std::vector<platform::TerminalInputItem> m_items;
     std::vector<Key> m_released;
     // Mouse buttons down, by engine button number, and the pointer's cell.

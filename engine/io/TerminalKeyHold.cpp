@@ -1,6 +1,7 @@
 #include "engine/io/TerminalKeyHold.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ks {
 
@@ -14,6 +15,21 @@ bool TerminalKeyHold::arrive(Key key, std::uint64_t now) {
     }
     m_held.push_back({key, now + static_cast<std::uint64_t>(m_hold)});
     return true;
+}
+
+bool TerminalKeyHold::holdUntilReleased(Key key) {
+    constexpr std::uint64_t FOREVER = std::numeric_limits<std::uint64_t>::max();
+    auto found = std::find_if(m_held.begin(), m_held.end(), [key](const HeldKey& held) { return held.key == key; });
+    if (found != m_held.end()) {
+        found->until = FOREVER;
+        return false;
+    }
+    m_held.push_back({key, FOREVER});
+    return true;
+}
+
+bool TerminalKeyHold::release(Key key) {
+    return std::erase_if(m_held, [key](const HeldKey& held) { return held.key == key; }) > 0;
 }
 
 void TerminalKeyHold::expire(std::uint64_t now, std::vector<Key>& released) {

@@ -21,6 +21,11 @@ public:
     // A key came at the given time (milliseconds); true when it is a new
     // press, false when it repeats a key that is held.
     bool arrive(Key key, std::uint64_t now);
+    // For a terminal that reports releases: the key went down and stays
+    // held until release; true when it was not held already.
+    bool holdUntilReleased(Key key);
+    // Lets go of the key; true when it was held.
+    bool release(Key key);
     // Lets go of the keys whose hold ran out by the given time, appending
     // them to released in the order they were pressed.
     void expire(std::uint64_t now, std::vector<Key>& released);

@@ -118,9 +118,7 @@ int DisplayManager::startUp() {
 
 int DisplayManager::startTerminal() {
     LogManager& log = LogManager::getInstance();
-    std::FILE* output = m_terminal_output ? m_terminal_output : stdout;
-    std::FILE* input = m_terminal_input ? m_terminal_input : stdin;
-    if (!m_terminal_output && !(platform::isTerminal(stdout) && platform::isTerminal(stdin))) {
+    if (!platform::isTerminal(stdout) || !platform::isTerminal(stdin)) {
         log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal: no terminal on standard output and "
                      "input.");
         return -1;
@@ -128,7 +126,7 @@ int DisplayManager::startTerminal() {
     const Config& config = Config::getInstance();
     m_terminal = std::make_unique<TerminalScreen>(m_window_horizontal_chars, m_window_vertical_chars,
                                                   terminalColorFor(config.getWindowBackgroundColor()));
-    if (!m_terminal->open(output, input)) {
+    if (!m_terminal->open(stdout, stdin)) {
         const char* type = std::getenv("TERM");
         log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal of type '%s'.", type ? type : "");
         m_terminal.reset();
@@ -137,11 +135,6 @@ int DisplayManager::startTerminal() {
     log.writeLog(1, "DisplayManager::startUp(): drawing in the terminal, with %d colours.",
                  m_terminal->getColorCount());
     return 0;
-}
-
-void DisplayManager::setTerminalStreams(std::FILE* output, std::FILE* input) {
-    m_terminal_output = output;
-    m_terminal_input = input;
 }
 
 void DisplayManager::fitGlyphs() {

@@ -99,10 +99,6 @@ public:
     sf::RenderWindow* getWindow() const { return m_window.get(); }
     // The terminal drawn in instead of a window; null without one.
     TerminalScreen* getTerminalScreen() const { return m_terminal.get(); }
-    // The streams the terminal display uses from the next start-up on, in
-    // place of standard output and input, which must be a terminal; for
-    // measuring what the display writes.
-    void setTerminalStreams(std::FILE* output, std::FILE* input);
     // Paints a cell of the view in the terminal's picture, moved by the
     // shake; for shapes, which cover whole cells there.
     void fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue);
@@ -124,7 +120,8 @@ public:
 private:
     DisplayManager();
 
-    // Takes over the terminal for the grid; 0 or -1.
+    // Takes over the terminal on standard output and input for the grid;
+    // 0 or -1.
     int startTerminal();
     // Puts a character into the terminal's picture at its world position,
     // moved by the shake, in a terminal colour number.
@@ -157,8 +154,6 @@ private:
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
     std::unique_ptr<TerminalScreen> m_terminal;
-    std::FILE* m_terminal_output = nullptr;
-    std::FILE* m_terminal_input = nullptr;
     bool m_batching = true;
     GlyphFit m_glyph_fit;
     // The window size the picture was last letterboxed for.

@@ -1,8 +1,11 @@
 #include "engine/presentation/PlatformTerminal.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,6 +51,66 @@ void addCapability(const char* name) {
     g_restore.length += length;
 }
 
+// The progressive keyboard enhancement has no terminfo capability, so its
+// sequences are written here: the query for it followed by the query for the
+// device attributes, which every terminal answers (so that an answer to the
+// first is known to be missing once the second's has come); turning it on
+// for disambiguated keys, event types and all keys as sequences (1 + 2 + 8);
+// and turning it off again.
+constexpr const char* KEYBOARD_QUERY = "\x1b[?u\x1b[c";
+constexpr const char* KEYBOARD_ON = "\x1b[>11u";
+constexpr const char* KEYBOARD_OFF = "\x1b[<u";
+// How long to wait for the terminal's answers.
+constexpr int ANSWER_WAIT_MS = 300;
+
+void writeAll(int fd, const char* text) {
+    const ssize_t written = write(fd, text, std::strlen(text));
+    static_cast<void>(written);
+}
+
+// Asks the terminal whether it has the keyboard enhancement; reads its
+// answers straight from the terminal, before the curses library reads any.
+bool askForKeyboardEnhancement(int input, int output) {
+    if (input < 0 || output < 0 || isatty(input) != 1)
+        return false;
+    writeAll(output, KEYBOARD_QUERY);
+    std::string answers;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ANSWER_WAIT_MS);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        pollfd poll_fd{input, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        if (poll(&poll_fd, 1, static_cast<int>(left) + 1) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t got = read(input, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        answers.append(buffer, static_cast<std::size_t>(got));
+        // The device attributes' answer, "ESC [ ? ... c", comes last.
+        const std::size_t attributes = answers.rfind("\x1b[?");
+        if (attributes != std::string::npos && answers.find('c', attributes) != std::string::npos)
+            break;
+    }
+    // The enhancement's answer: "ESC [ ? flags u".
+    for (std::size_t at = answers.find("\x1b[?"); at != std::string::npos; at = answers.find("\x1b[?", at + 1)) {
+        std::size_t end_of_flags = at + 3;
+        while (end_of_flags < answers.size() && answers[end_of_flags] >= '0' && answers[end_of_flags] <= '9')
+            end_of_flags++;
+        if (end_of_flags < answers.size() && answers[end_of_flags] == 'u')
+            return true;
+    }
+    return false;
+}
+
+// Appends text to the restore text, if it fits.
+void addRestoreText(const char* text) {
+    const std::size_t length = std::strlen(text);
+    if (g_restore.length + length >= g_restore.text.size())
+        return;
+    std::memcpy(g_restore.text.data() + g_restore.length, text, length);
+    g_restore.length += length;
+}
+
 // Appends the string that turns the terminal's mouse reporting off.
 void addMouseOff() {
     const char* mouse = tigetstr("XM");
@@ -90,11 +153,22 @@ void onFatalSignal(int signal_number) {
     raise(signal_number);
 }
 
+// The signals whose handling a session changes: its own, and those the
+// curses library takes over for itself (stop and resize).
+constexpr std::array SESSION_SIGNALS = {SIGINT, SIGTERM, SIGHUP,  SIGSEGV, SIGBUS,  SIGFPE,
+                                        SIGILL, SIGABRT, SIGQUIT, SIGTSTP, SIGWINCH};
+
+// Notes the handling of every signal the session changes, before it does.
+void saveHandlers() {
+    for (int signal_number : SESSION_SIGNALS)
+        sigaction(signal_number, nullptr, &g_previous[signal_number]);
+}
+
 void installHandler(int signal_number, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, &g_previous[signal_number]);
+    sigaction(signal_number, &action, nullptr);
 }
 
 void installHandlers() {
@@ -105,10 +179,10 @@ void installHandlers() {
         installHandler(signal_number, onFatalSignal);
 }
 
-void removeHandlers() {
-    for (int signal_number : ENDING_SIGNALS)
-        sigaction(signal_number, &g_previous[signal_number], nullptr);
-    for (int signal_number : FATAL_SIGNALS)
+// Puts back the handling found before the session, the curses library's
+// own handlers included, which must not outlive its screen.
+void restoreHandlers() {
+    for (int signal_number : SESSION_SIGNALS)
         sigaction(signal_number, &g_previous[signal_number], nullptr);
 }
 
@@ -127,9 +201,12 @@ bool TerminalSession::open(const char* type, std::FILE* output, std::FILE* input
         g_restore.tty = input_fd;
     g_restore.output = fileno(output);
 
+    saveHandlers();
     g_screen = newterm(type, output, input);
-    if (g_screen == nullptr)
+    if (g_screen == nullptr) {
+        restoreHandlers();
         return false;
+    }
     set_term(g_screen);
     m_open = true;
 
@@ -148,8 +225,16 @@ bool TerminalSession::open(const char* type, std::FILE* output, std::FILE* input
     mouseinterval(0);
     if (has_colors() && start_color() == OK)
         m_color_count = tigetflag("RGB") > 0 ? 1 << 24 : COLORS;
+    m_key_releases = askForKeyboardEnhancement(input_fd, g_restore.output);
+    if (m_key_releases) {
+        writeAll(g_restore.output, KEYBOARD_ON);
+        // The keys' sequences are decoded by the caller, not by the library.
+        keypad(stdscr, FALSE);
+    }
 
     // The emergency way back, in the order endwin takes.
+    if (m_key_releases)
+        addRestoreText(KEYBOARD_OFF);
     addMouseOff();
     addCapability("rmkx");
     addCapability("sgr0");
@@ -163,6 +248,10 @@ void TerminalSession::close() {
     if (!m_open)
         return;
     mousemask(0, nullptr);
+    if (m_key_releases) {
+        std::fflush(nullptr);
+        writeAll(g_restore.output, KEYBOARD_OFF);
+    }
     endwin();
     delscreen(g_screen);
     g_screen = nullptr;
@@ -170,9 +259,10 @@ void TerminalSession::close() {
     // are set again in case the terminal was changed meanwhile.
     if (g_restore.tty >= 0)
         tcsetattr(g_restore.tty, TCSANOW, &g_restore.modes);
-    removeHandlers();
+    restoreHandlers();
     g_restore = Restore{};
     m_open = false;
+    m_key_releases = false;
     m_color_count = 0;
 }
 

@@ -28,6 +28,10 @@ public:
     // Gives the terminal back as it was found.
     void close();
     bool isOpen() const { return m_open; }
+    // Whether the terminal reports key releases: it answered for the
+    // progressive keyboard enhancement (kitty's keyboard protocol), which is
+    // then on, with every key sent as a sequence the caller decodes.
+    bool hasKeyReleases() const { return m_key_releases; }
 
     // The terminal's present size in cells.
     int getColumns() const;
@@ -53,6 +57,7 @@ public:
 
 private:
     bool m_open = false;
+    bool m_key_releases = false;
     int m_color_count = 0;
 };
 

@@ -39,6 +39,8 @@ public:
     // The terminal cell of the grid's top-left corner.
     int getOriginColumn() const { return m_origin_column; }
     int getOriginRow() const { return m_origin_row; }
+    // Whether the terminal reports key releases (see TerminalSession).
+    bool hasKeyReleases() const { return m_session.hasKeyReleases(); }
     // 8, 256 or 2^24 (24-bit colour); 0 without colour.
     int getColorCount() const { return m_session.getColorCount(); }
 
