@@ -1,7 +1,8 @@
 // What the game writes to a terminal, and whether its loop keeps time there:
 // the real program run in a pseudo-terminal of 100 x 30 cells, as a player's
 // terminal emulator would run it. The reference is a full screen, the bytes
-// of the first picture, which the terminal is sent whole.
+// of a whole picture, as the terminal is sent it at the start or after a
+// resize.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <pty.h>
 #include <regex>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,19 +74,12 @@ public:
             const ssize_t got = read(m_master, buffer, sizeof buffer);
             if (got <= 0)
                 break;
-            if (bytes == 0 && m_first_output == Clock::time_point())
-                m_first_output = Clock::now();
+            // The title's first picture is drawn in the loop's first steps.
+            if (m_title_shown == Clock::time_point() && std::string(buffer, got).find("play") != std::string::npos)
+                m_title_shown = Clock::now();
             bytes += got;
         }
         return bytes;
-    }
-
-    // Reads until the game has been quiet for the given time; the bytes read.
-    long readUntilQuiet(std::chrono::milliseconds quiet) {
-        long total = 0;
-        for (long bytes = readFor(quiet); bytes > 0; bytes = readFor(quiet))
-            total += bytes;
-        return total;
     }
 
     void type(const char* keys) {
@@ -92,8 +87,17 @@ public:
         static_cast<void>(written);
     }
 
-    // Ends the game with SIGTERM; the milliseconds per step from its first
-    // picture to the end, from the steps its log counted. 0 when unknown.
+    // Gives the terminal another size, which has the game draw it whole.
+    void resize(unsigned short columns, unsigned short rows) {
+        winsize size{};
+        size.ws_col = columns;
+        size.ws_row = rows;
+        ioctl(m_master, TIOCSWINSZ, &size);
+    }
+
+    // Ends the game with SIGTERM; the milliseconds per step from its title's
+    // first picture to the end, from the steps its log counted (less the one
+    // before the picture). 0 when unknown.
     double endAndMeasurePeriod() {
         const Clock::time_point end = Clock::now();
         kill(m_pid, SIGTERM);
@@ -106,8 +110,8 @@ public:
         std::smatch match;
         for (std::string line; std::getline(log, line);)
             if (std::regex_search(line, match, end_line))
-                return std::chrono::duration<double, std::milli>(end - m_first_output).count() /
-                       std::stod(match[1].str());
+                return std::chrono::duration<double, std::milli>(end - m_title_shown).count() /
+                       (std::stod(match[1].str()) - 1.0);
         return 0.0;
     }
 
@@ -115,11 +119,11 @@ private:
     std::filesystem::path m_dir;
     int m_master = -1;
     pid_t m_pid = -1;
-    Clock::time_point m_first_output;
+    Clock::time_point m_title_shown;
 };
 
-// The title screen: after its first picture, the frames of a still screen
-// write nothing at all.
+// The title screen: after its first picture only what changes is written,
+// the blinking marks beside the keys.
 void BM_TerminalTitleBytesPerFrame(benchmark::State& state) {
     for (auto _ : state) {
         TerminalGame game;
@@ -127,7 +131,8 @@ void BM_TerminalTitleBytesPerFrame(benchmark::State& state) {
             state.SkipWithError("the game did not start");
             return;
         }
-        const long first = game.readUntilQuiet(std::chrono::milliseconds(500));
+        // Start-up with the title's first picture, drawn whole.
+        const long first = game.readFor(std::chrono::milliseconds(1500));
         const long still = game.readFor(std::chrono::milliseconds(2000));
         state.counters["full_screen_bytes"] = static_cast<double>(first);
         state.counters["bytes_per_frame"] = static_cast<double>(still) / (2000.0 / FRAME_MS);
@@ -135,8 +140,9 @@ void BM_TerminalTitleBytesPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TerminalTitleBytesPerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A game in play: the bytes of a frame as a share of a full screen, and the
-// loop's period in the terminal against its 33 ms.
+// A game in play: the bytes of a frame as a share of a full screen (the
+// bytes of the whole picture drawn anew after a resize), and the loop's
+// period in the terminal against its 33 ms.
 void BM_TerminalPlayBytesPerFrame(benchmark::State& state) {
     for (auto _ : state) {
         TerminalGame game;
@@ -144,16 +150,20 @@ void BM_TerminalPlayBytesPerFrame(benchmark::State& state) {
             state.SkipWithError("the game did not start");
             return;
         }
-        const long first = game.readUntilQuiet(std::chrono::milliseconds(500));
+        game.readFor(std::chrono::milliseconds(1500));
         game.type("p");
         game.readFor(std::chrono::milliseconds(500));
         // Enemies come every 75 steps; four seconds of play see several.
         const long playing = game.readFor(std::chrono::milliseconds(4000));
         const double per_frame = static_cast<double>(playing) / (4000.0 / FRAME_MS);
+        // One frame drawn whole among those of 200 ms.
+        game.resize(101, 30);
+        const double repaint = static_cast<double>(game.readFor(std::chrono::milliseconds(200)));
+        const double full_screen = repaint - (200.0 / FRAME_MS - 1.0) * per_frame;
         const double period = game.endAndMeasurePeriod();
-        state.counters["full_screen_bytes"] = static_cast<double>(first);
+        state.counters["full_screen_bytes"] = full_screen;
         state.counters["bytes_per_frame"] = per_frame;
-        state.counters["share_of_full_screen"] = first > 0 ? per_frame / static_cast<double>(first) : 0.0;
+        state.counters["share_of_full_screen"] = full_screen > 0.0 ? per_frame / full_screen : 0.0;
         state.counters["period_ms"] = period;
     }
 }

@@ -51,6 +51,8 @@ endfunction()
 foreach(folder core presentation world io app game program)
   kestrune_test_suite(${folder})
 endforeach()
+# forkpty, for the tests that give the program a terminal of their own.
+target_link_libraries(tests-program PRIVATE util)
 
 # End-to-end tests of the real program: each script under tests/e2e starts
 # the game in a real window and drives it like a player.

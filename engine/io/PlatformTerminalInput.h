@@ -8,7 +8,9 @@ namespace ks::platform {
 // mouse button going down or up, or the pointer moving, at a cell of the
 // terminal counted from its top-left corner.
 struct TerminalInputItem {
-    enum Kind { KEY, BUTTON_DOWN, BUTTON_UP, POINTER_MOVED };
+    // INTERRUPT: Ctrl-C, where the terminal reports it as a key instead of
+    // sending the interrupt signal.
+    enum Kind { KEY, BUTTON_DOWN, BUTTON_UP, POINTER_MOVED, INTERRUPT };
     // What happened to a key: a press alone (all that most terminals tell),
     // or, with the keyboard enhancement, its going down, repeat or release.
     enum KeyEvent { PRESS_ONLY, DOWN, REPEAT, UP };

@@ -6,6 +6,8 @@
 #include "engine/presentation/PlatformTerminal.h"
 #include "engine/presentation/TerminalScreen.h"
 
+#include <csignal>
+
 namespace ks {
 
 TerminalInput::TerminalInput(int hold, int repeat_hold) : m_keys(hold, repeat_hold) {}
@@ -62,6 +64,11 @@ void TerminalInput::deliverItem(const InputManager& input, const platform::Termi
                                 const TerminalScreen& screen, std::uint64_t now) {
     if (item.kind == platform::TerminalInputItem::KEY) {
         deliverKey(input, item, now);
+        return;
+    }
+    if (item.kind == platform::TerminalInputItem::INTERRUPT) {
+        // Ctrl-C ends the game as the signal it stands for would.
+        std::raise(SIGINT);
         return;
     }
     m_pointer_column = item.column - screen.getOriginColumn();

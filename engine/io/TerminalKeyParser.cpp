@@ -83,6 +83,10 @@ Item::KeyEvent eventOf(const std::string& modifiers) {
     return Item::DOWN;
 }
 
+// Whether a modifiers field "mods:event" has Ctrl: mods is 1 plus the bits
+// of the modifiers held, Ctrl's being 4.
+bool isControl(const std::string& modifiers) { return ((leadingNumber(modifiers, 1) - 1) & 4) != 0; }
+
 } // namespace
 
 int engineKeyForKeyCode(int code) {
@@ -147,7 +151,14 @@ void TerminalKeyParser::finishSequence(char final_byte, std::vector<Item>& items
     const std::vector<std::string> parameters = fields(m_parameters);
     const std::string modifiers = parameters.size() > 1 ? parameters[1] : "";
     if (final_byte == 'u') {
-        addKey(engineKeyForKeyCode(leadingNumber(parameters[0], -1)), modifiers, items);
+        const int code = leadingNumber(parameters[0], -1);
+        if (code == 'c' && isControl(modifiers) && eventOf(modifiers) == Item::DOWN) {
+            Item item;
+            item.kind = Item::INTERRUPT;
+            items.push_back(item);
+            return;
+        }
+        addKey(engineKeyForKeyCode(code), modifiers, items);
         return;
     }
     if (final_byte == '~') {

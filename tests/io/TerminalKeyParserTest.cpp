@@ -90,4 +90,17 @@ TEST(TerminalKeyParserTest, MouseReportsGiveButtonsAndCells) {
     EXPECT_EQ(items[3].button, 2);
 }
 
+// Ctrl-C comes as a key with the Ctrl modifier (1 + 4) where the terminal
+// reports every key; its going down stands for the interrupt, its coming up
+// is a release of C (a key not held), and C alone is a key.
+TEST(TerminalKeyParserTest, ControlCIsAnInterrupt) {
+    const std::vector<Item> items = parse("\x1b[99;5u\x1b[99;5:3u\x1b[99u");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, Item::INTERRUPT);
+    EXPECT_EQ(items[1].key_event, Item::UP);
+    EXPECT_EQ(items[2].kind, Item::KEY);
+    EXPECT_EQ(items[2].key, static_cast<int>(Key::C));
+    EXPECT_EQ(items[2].key_event, Item::DOWN);
+}
+
 } // namespace

@@ -3,8 +3,9 @@
 # like a person would with tmux send-keys: the title screen, a game with its
 # heads-up display, a held arrow key moving the ship, a bomb, Q and Q ending
 # the program; a terminal too small for the grid; and the program ended by
-# SIGTERM, SIGHUP and a fatal signal mid-game. Each time the terminal's modes
-# (stty -a in the pane) must be those from before the program started.
+# SIGINT, SIGTERM, SIGHUP and a fatal signal mid-game. Each time the
+# terminal's modes (stty -a in the pane) must be those from before the
+# program started.
 # Usage: terminal-game.sh <game program> <data folder>
 set -uo pipefail
 
@@ -137,9 +138,9 @@ pane | grep -qF "too small" && fail "the notice stays after the resize"
 tmux -L "$socket" send-keys -t "$name" q
 finished 0
 
-# --- Ended by a signal mid-game: SIGTERM and SIGHUP end it cleanly; a
+# --- Ended by a signal mid-game: SIGINT, SIGTERM and SIGHUP end it cleanly; a
 # fatal signal kills it, but not before the terminal is given back.
-for signal in TERM HUP SEGV; do
+for signal in INT TERM HUP SEGV; do
   start "signal-$signal"
   play
   kill -s "$signal" "$(cat "$work/$name.pid")"
