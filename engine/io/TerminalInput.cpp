@@ -17,9 +17,18 @@ bool TerminalInput::deliverInput(const InputManager& input, const TerminalScreen
         return false;
     read(screen);
     const std::uint64_t now = platform::monotonicMilliseconds();
-    if (!screen.isTooSmall())
+    if (screen.isTooSmall()) {
+        // The game waits and is told nothing; a key let go meanwhile is not
+        // held when it goes on.
         for (const platform::TerminalInputItem& item : m_items)
-            deliverItem(input, item, screen, now);
+            if (item.kind == platform::TerminalInputItem::KEY && item.key_event == platform::TerminalInputItem::UP)
+                m_keys.release(static_cast<Key>(item.key));
+        m_released.clear();
+        m_keys.expire(now, m_released);
+        return true;
+    }
+    for (const platform::TerminalInputItem& item : m_items)
+        deliverItem(input, item, screen, now);
     deliverHeld(input, now);
     return true;
 }

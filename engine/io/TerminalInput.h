@@ -24,7 +24,7 @@ public:
 
     // Reads what the terminal reported and hands it to the game through the
     // input manager; positions are cells of the screen's grid. While the
-    // terminal is too small for the grid, what it reports is dropped. False
+    // terminal is too small for the grid, the game is handed nothing. False
     // when the program was asked to end (SIGINT, SIGTERM or SIGHUP).
     bool deliverInput(const InputManager& input, const TerminalScreen& screen);
 
