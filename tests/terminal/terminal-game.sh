@@ -121,8 +121,10 @@ after=$(ship_column)
   fail "the ship did not move right: column $before, then $after"
 tmux -L "$socket" send-keys -t "$name" X
 wait_for "Bombs: 2" 5
+# Q ends the game; after the game-over screen, Q on the title ends the
+# program.
 tmux -L "$socket" send-keys -t "$name" Q
-sleep 1.5
+wait_for "P   play" 10
 tmux -L "$socket" send-keys -t "$name" Q
 finished 0
 
