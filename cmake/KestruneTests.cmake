@@ -51,6 +51,8 @@ endfunction()
 foreach(folder core presentation world io app game program)
   kestrune_test_suite(${folder})
 endforeach()
+# forkpty, for the tests that give the program a terminal of their own.
+target_link_libraries(tests-program PRIVATE util)
 
 # End-to-end tests of the real program: each script under tests/e2e starts
 # the game in a real window and drives it like a player.
@@ -61,6 +63,17 @@ foreach(script ${KESTRUNE_E2E_SCRIPTS})
     COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
   set_tests_properties(e2e.${script_name} PROPERTIES
     LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
+endforeach()
+
+# The real program in a terminal: each script under tests/terminal plays the
+# game in a tmux pane of its own tmux server. No X display is needed.
+file(GLOB KESTRUNE_TERMINAL_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/terminal/*.sh)
+foreach(script ${KESTRUNE_TERMINAL_SCRIPTS})
+  get_filename_component(script_name ${script} NAME_WE)
+  add_test(NAME terminal.${script_name}
+    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
+  set_tests_properties(terminal.${script_name} PROPERTIES
+    LABELS "headless;terminal" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
 endforeach()
 
 # The soak test: the whole game played by a bot for 100000 steps. Labelled

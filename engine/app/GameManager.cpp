@@ -178,11 +178,26 @@ void GameManager::run() {
     loop.setStepCount(0);
     while (!loop.getGameOver()) {
         m_pacer.beginStep();
+        if (waitingForRoom()) {
+            waitForRoom();
+            m_pacer.finishStep(m_frame_time, loop.getStepCount());
+            continue;
+        }
         step();
         m_pacer.finishStep(m_frame_time, loop.getStepCount());
         loop.setStepCount(loop.getStepCount() + 1);
     }
     log().writeLog(1, "GameManager::run(): end of game loop");
+}
+
+bool GameManager::waitingForRoom() {
+    const TerminalScreen* p_screen = DisplayManager::getInstance().getTerminalScreen();
+    return p_screen && p_screen->isTooSmall();
+}
+
+void GameManager::waitForRoom() {
+    DisplayManager::getInstance().presentFrame();
+    InputManager::getInstance().getInput();
 }
 
 void GameManager::step() {

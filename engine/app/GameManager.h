@@ -23,6 +23,9 @@ public:
     void shutDown() override;
 
     // Runs steps until game over is set, each at least one frame time long.
+    // While the terminal drawn in is too small for the grid, the game waits:
+    // the loop only shows the notice and reads the input (for an ending
+    // signal), and no step is counted.
     void run();
     // One step's work without the pacing: the step event, then each
     // manager's share of the step.
@@ -55,6 +58,12 @@ public:
 
 private:
     GameManager();
+
+    // Whether the display's terminal is too small for the grid.
+    static bool waitingForRoom();
+    // One turn of the loop while waiting: the display follows the terminal's
+    // size and the input is read.
+    static void waitForRoom();
 
     // Starts one manager and logs the outcome; false when it failed.
     static bool startManager(Manager& manager, const char* started_text, const char* error_text);

@@ -56,6 +56,9 @@ void Config::loadConfig(std::string config_text) {
     loadText("logfile", m_log_file);
     loadInt("random_seed", m_random_seed);
     loadBool("networking", m_networking);
+    loadDisplay();
+    loadSize("terminal_key_hold", m_terminal_key_hold);
+    loadSize("terminal_repeat_hold", m_terminal_repeat_hold);
     loadInt("grid_width", m_grid_width);
     loadInt("grid_height", m_grid_height);
     loadInt("quadtree_depth", m_quadtree_depth);
@@ -180,6 +183,18 @@ void Config::loadWindowStyle() {
         m_window_style = STYLE_FULLSCREEN;
     else
         LogManager::getInstance().writeLog("loadConfig(): Unsupported window style '%s'", value.c_str());
+}
+
+void Config::loadDisplay() {
+    // The environment picks the display for one run without editing the file.
+    const char* from_environment = std::getenv("KESTRUNE_DISPLAY");
+    const std::string value = from_environment && *from_environment ? from_environment : lookUp("display");
+    if (value.empty())
+        return;
+    if (value == "window" || value == "terminal")
+        m_terminal_display = value == "terminal";
+    else
+        LogManager::getInstance().writeLog("loadConfig(): Unsupported display '%s'", value.c_str());
 }
 
 } // namespace ks

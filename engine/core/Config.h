@@ -49,6 +49,14 @@ public:
     std::string getLogFile() const { return m_log_file; }
     int getRandomSeed() const { return m_random_seed; }
     bool getNetworking() const { return m_networking; }
+    // Whether the grid is drawn as characters in the terminal the program
+    // runs in instead of in a window: the setting "display:terminal," or
+    // KESTRUNE_DISPLAY=terminal, the environment winning; a window by default.
+    bool getTerminalDisplay() const { return m_terminal_display; }
+    // In a terminal that reports only presses, how long a key counts as held
+    // after its press, and after each of its auto-repeats, in milliseconds.
+    int getTerminalKeyHold() const { return m_terminal_key_hold; }
+    int getTerminalRepeatHold() const { return m_terminal_repeat_hold; }
 
 private:
     Config() = default;
@@ -63,6 +71,7 @@ private:
     void loadText(const char* key, std::string& field) const;
     void loadBackgroundColor();
     void loadWindowStyle();
+    void loadDisplay();
 
     std::string m_config_text;
     std::string m_overrides;
@@ -81,6 +90,12 @@ private:
     std::string m_log_file = "kestrune.log";
     int m_random_seed = 0;
     bool m_networking = false;
+    bool m_terminal_display = false;
+    // Longer than a keyboard's usual delay before it repeats a held key
+    // (250 to 500 ms), so that a held key is not let go before its first
+    // repeat; once it repeats, every 30 ms or so, a short wait suffices.
+    int m_terminal_key_hold = 550;
+    int m_terminal_repeat_hold = 120;
     // Read and kept, but no part of the engine uses them: the scene graph is
     // the simple one.
     int m_quadtree_threshold = 1;

@@ -7,7 +7,9 @@
 #include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
 #include "engine/io/Replay.h"
+#include "engine/io/TerminalInput.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/PlatformTerminal.h"
 
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
@@ -137,7 +139,12 @@ int InputManager::startUp() {
             log.writeLog("InputManager::startUp(): Error starting InputManager. DisplayManager must be started first.");
             return -1;
         }
-        if (sf::RenderWindow* window = display.getWindow()) {
+        const Config& config = Config::getInstance();
+        if (display.getTerminalScreen()) {
+            m_terminal_input =
+                std::make_unique<TerminalInput>(config.getTerminalKeyHold(), config.getTerminalRepeatHold());
+            log.writeLog(2, "InputManager::startUp(): reading keys from the terminal.");
+        } else if (sf::RenderWindow* window = display.getWindow()) {
             m_has_focus = window->hasFocus();
             window->setKeyRepeatEnabled(false);
             log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
@@ -158,6 +165,7 @@ void InputManager::shutDown() {
         log.writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
     }
     m_held_input.reset();
+    m_terminal_input.reset();
     Manager::shutDown();
     log.writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -175,6 +183,10 @@ void InputManager::getInput() {
         return;
     if (Config::getInstance().getHeadless())
         return;
+    if (m_terminal_input) {
+        getTerminalInput();
+        return;
+    }
     sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
     if (!window) {
         LogManager::getInstance().writeLog(
@@ -248,6 +260,17 @@ void InputManager::getInput() {
     deliverHeldKeys();
 }
 
+void InputManager::getTerminalInput() {
+    const TerminalScreen* p_screen = DisplayManager::getInstance().getTerminalScreen();
+    if (!p_screen)
+        return;
+    if (!m_terminal_input->deliverInput(*this, *p_screen)) {
+        // An ending signal closes the game as a window's close button does.
+        Replay::getInstance().noteClose(LoopState::getInstance().getStepCount());
+        closeRequested();
+    }
+}
+
 void InputManager::closeRequested() const {
     LogManager::getInstance().writeLog(1, "InputManager::getInput(): Window close event. Setting game over.");
     LoopState::getInstance().setGameOver(true);
@@ -261,6 +284,10 @@ void InputManager::deliver(const Event& event) const {
 bool InputManager::playBack() const {
     // The window still answers: its own events are read and dropped, except
     // a close request, which ends the playback as it would end play.
+    if (platform::endingSignal() != 0) {
+        closeRequested();
+        return true;
+    }
     if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow())
         for (sf::Event event; window->pollEvent(event);)
             if (event.type == sf::Event::Closed) {

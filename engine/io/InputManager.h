@@ -14,11 +14,15 @@ namespace ks {
 namespace platform {
 class HeldInput;
 }
+class TerminalInput;
 
 // Turns the window's keyboard and mouse activity into "ks-keyboard" and
 // "ks-mouse" events once per step, and the window gaining or losing the
 // keyboard focus into a "ks-focus" event. Objects interested in them
 // register here. In headless mode there is no window and it does nothing.
+// When the display draws in a terminal, the terminal's keys and mouse take
+// the window's place (see TerminalInput), and SIGINT, SIGTERM or SIGHUP is
+// a close request.
 class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
@@ -62,6 +66,8 @@ private:
     // window's; false once the playback has ended and the window's input is
     // read again.
     bool playBack() const;
+    // Reads the terminal's input in place of the window's.
+    void getTerminalInput();
     void deliverFocus(bool has_focus) const;
     void deliverHeldButtons() const;
     void deliverHeldKeys() const;
@@ -69,6 +75,7 @@ private:
     // The keyboard and mouse as read once per step, while the window has
     // the focus; made at the first such step.
     std::unique_ptr<platform::HeldInput> m_held_input;
+    std::unique_ptr<TerminalInput> m_terminal_input;
     std::function<void()> m_input_source;
     // Whether the window has the focus, as last reported.
     bool m_has_focus = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace ks {
@@ -17,6 +18,8 @@ namespace {
 // No font renders a glyph larger than this usefully; the cap keeps the
 // conversion to an unsigned size defined for any font scale.
 constexpr float MAX_CHARACTER_SIZE = 65535.0f;
+// How far left of a cell a character may lie and still be drawn in it.
+constexpr float CELL_TOLERANCE = 0.001f;
 
 // a + b, held at the limits of int instead of overflowing.
 int saturatingAdd(int a, int b) {
@@ -29,6 +32,13 @@ float cellSize(int pixels, int chars) {
     if (chars <= 0)
         return 0.0f;
     return static_cast<float>(pixels) / static_cast<float>(chars);
+}
+
+// A shake offset in pixels as whole cells of the given size.
+int shakeCells(int offset, float cellSize) {
+    if (!(cellSize > 0.0f))
+        return 0;
+    return static_cast<int>(std::lround(static_cast<float>(offset) / cellSize));
 }
 
 } // namespace
@@ -55,6 +65,9 @@ int DisplayManager::startUp() {
 
     if (config.getHeadless()) {
         log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
+    } else if (config.getTerminalDisplay()) {
+        if (startTerminal() != 0)
+            return -1;
     } else {
         // SFML aborts the process when it finds no display, so look first.
         const platform::DisplayConnection display;
@@ -103,6 +116,27 @@ int DisplayManager::startUp() {
     return 0;
 }
 
+int DisplayManager::startTerminal() {
+    LogManager& log = LogManager::getInstance();
+    if (!platform::isTerminal(stdout) || !platform::isTerminal(stdin)) {
+        log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal: no terminal on standard output and "
+                     "input.");
+        return -1;
+    }
+    const Config& config = Config::getInstance();
+    m_terminal = std::make_unique<TerminalScreen>(m_window_horizontal_chars, m_window_vertical_chars,
+                                                  terminalColorFor(config.getWindowBackgroundColor()));
+    if (!m_terminal->open(stdout, stdin)) {
+        const char* type = std::getenv("TERM");
+        log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal of type '%s'.", type ? type : "");
+        m_terminal.reset();
+        return -1;
+    }
+    log.writeLog(1, "DisplayManager::startUp(): drawing in the terminal, with %d colours.",
+                 m_terminal->getColorCount());
+    return 0;
+}
+
 void DisplayManager::fitGlyphs() {
     // The cell as drawCharacter places it, relative to the glyph's origin.
     const sf::FloatRect cell(-cellWidth() / 10.0f, cellHeight() / 5.0f, cellWidth(), cellHeight());
@@ -128,6 +162,10 @@ void DisplayManager::shutDown() {
     m_font = sf::Font();
     m_glyph_fit = GlyphFit();
     m_fitted_window_size = {};
+    if (m_terminal) {
+        m_terminal->close();
+        m_terminal.reset();
+    }
     if (m_window) {
         m_window->close();
         m_window.reset();
@@ -139,6 +177,10 @@ void DisplayManager::shutDown() {
 int DisplayManager::drawCharacter(Vector worldPosition, char character, Color color) {
     if (Config::getInstance().getHeadless())
         return -1;
+    if (m_terminal && isStarted()) {
+        drawTerminalCharacter(worldPosition, character, terminalColorFor(color));
+        return 0;
+    }
     // colorToRGB leaves CUSTOM and unsupported colours alone: they draw white.
     unsigned char red = 255, green = 255, blue = 255;
     colorToRGB(color, red, green, blue);
@@ -150,6 +192,11 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
     if (!isStarted()) {
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
+    }
+    if (m_terminal) {
+        drawTerminalCharacter(worldPosition, character,
+                              terminalColorFor(red, green, blue, m_terminal->getColorCount()));
+        return 0;
     }
     if (!m_window)
         return -1;
@@ -170,6 +217,25 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
     else
         drawCharacterAlone(cellCorner, glyphOrigin, character, color);
     return 0;
+}
+
+void DisplayManager::drawTerminalCharacter(Vector worldPosition, char character, int color) {
+    const Vector view = worldToView(worldPosition);
+    // The shake in whole cells; a character a hair left of its cell, as
+    // float sums leave it, still lands in it.
+    const int column =
+        static_cast<int>(std::floor(view.getX() + CELL_TOLERANCE)) + shakeCells(m_shake_offset_x, cellWidth());
+    const int row =
+        static_cast<int>(std::floor(view.getY() + CELL_TOLERANCE)) + shakeCells(m_shake_offset_y, cellHeight());
+    m_terminal->put(column, row, character, color);
+}
+
+void DisplayManager::fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue) {
+    if (!m_terminal)
+        return;
+    m_terminal->fill(column + shakeCells(m_shake_offset_x, cellWidth()),
+                     row + shakeCells(m_shake_offset_y, cellHeight()),
+                     terminalColorFor(red, green, blue, m_terminal->getColorCount()));
 }
 
 void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character,
@@ -200,7 +266,7 @@ int DisplayManager::drawText(Vector worldPosition, std::string text, Justificati
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
     }
-    if (!m_window)
+    if (!m_window && !m_terminal)
         return -1;
 
     const int length = static_cast<int>(text.size());
@@ -212,8 +278,13 @@ int DisplayManager::drawText(Vector worldPosition, std::string text, Justificati
 
     unsigned char red = 255, green = 255, blue = 255;
     colorToRGB(color, red, green, blue);
-    for (int i = 0; i < length; i++)
-        drawCharacter(Vector(x + static_cast<float>(i), worldPosition.getY()), text[i], red, green, blue);
+    for (int i = 0; i < length; i++) {
+        const Vector position(x + static_cast<float>(i), worldPosition.getY());
+        if (m_terminal)
+            drawTerminalCharacter(position, text[i], terminalColorFor(color));
+        else
+            drawCharacter(position, text[i], red, green, blue);
+    }
     return 0;
 }
 
@@ -221,6 +292,11 @@ int DisplayManager::presentFrame() {
     if (!isStarted()) {
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
+    }
+    if (m_terminal) {
+        m_terminal->present();
+        advanceShake();
+        return 0;
     }
     if (!m_window)
         return -1;
@@ -237,7 +313,11 @@ int DisplayManager::presentFrame() {
     }
     // The next frame is drawn whole in the window's present shape.
     fitViewToWindow();
+    advanceShake();
+    return 0;
+}
 
+void DisplayManager::advanceShake() {
     if (m_shake_duration > 0) {
         m_shake_offset_x = shakeOffset(m_shake_severity_x);
         m_shake_offset_y = shakeOffset(m_shake_severity_y);
@@ -246,7 +326,6 @@ int DisplayManager::presentFrame() {
         m_shake_offset_x = 0;
         m_shake_offset_y = 0;
     }
-    return 0;
 }
 
 void DisplayManager::captureFrame(int step, const std::string& file_name) {

@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 #include "engine/presentation/CharacterBatch.h"
 #include "engine/presentation/GlyphFit.h"
+#include "engine/presentation/TerminalScreen.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -31,6 +32,9 @@ enum Justification : int {
 // Characters are gathered in a batch, in the order they are drawn, and reach
 // the window when the frame is presented or when something else is about to
 // draw straight into the window (flushCharacters).
+// With the terminal display configured, the grid is drawn as characters in
+// the terminal the program runs in instead (see TerminalScreen), a cell per
+// character, and the shake moves the picture by whole cells.
 // Each step presentFrame shows what the step drew; the window is cleared to
 // the background colour before the next step's first drawing. A frame that
 // repeats the one on show is not drawn again (see CharacterBatch). In
@@ -93,6 +97,11 @@ public:
 
     // The window; null before start-up, after shut-down and when headless.
     sf::RenderWindow* getWindow() const { return m_window.get(); }
+    // The terminal drawn in instead of a window; null without one.
+    TerminalScreen* getTerminalScreen() const { return m_terminal.get(); }
+    // Paints a cell of the view in the terminal's picture, moved by the
+    // shake; for shapes, which cover whole cells there.
+    void fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue);
 
     // Letterboxes the picture in the window's present size, if that changed
     // since the last call. Presenting a frame does it; so does the input
@@ -110,6 +119,15 @@ public:
 
 private:
     DisplayManager();
+
+    // Takes over the terminal on standard output and input for the grid;
+    // 0 or -1.
+    int startTerminal();
+    // Puts a character into the terminal's picture at its world position,
+    // moved by the shake, in a terminal colour number.
+    void drawTerminalCharacter(Vector worldPosition, char character, int color);
+    // Counts the shake down and picks the next offsets.
+    void advanceShake();
 
     // Saves the frame in the back buffer as the capture asked for.
     void saveCapture();
@@ -135,6 +153,7 @@ private:
     std::unique_ptr<sf::RectangleShape> m_cell_rectangle;
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
+    std::unique_ptr<TerminalScreen> m_terminal;
     bool m_batching = true;
     GlyphFit m_glyph_fit;
     // The window size the picture was last letterboxed for.

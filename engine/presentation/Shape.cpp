@@ -38,6 +38,53 @@ std::size_t circlePointCount(float size) {
     return static_cast<std::size_t>(size);
 }
 
+// Whether a point lies inside the convex outline of the laid-out primitive.
+bool covers(const sf::CircleShape& outline, sf::Vector2f point) {
+    const sf::Transform& transform = outline.getTransform();
+    const std::size_t count = outline.getPointCount();
+    float side = 0.0f;
+    for (std::size_t i = 0; i < count; i++) {
+        const sf::Vector2f a = transform.transformPoint(outline.getPoint(i));
+        const sf::Vector2f b = transform.transformPoint(outline.getPoint((i + 1) % count));
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (cross != 0.0f) {
+            if (side != 0.0f && (cross > 0.0f) != (side > 0.0f))
+                return false;
+            side = cross;
+        }
+    }
+    return true;
+}
+
+// Paints the view cells whose middles the laid-out primitive covers into the
+// terminal's picture, or the cell of its middle when it covers none.
+void fillCoveredCells(DisplayManager& display, const sf::CircleShape& outline, unsigned char red, unsigned char green,
+                      unsigned char blue) {
+    const float width = cellWidth(), height = cellHeight();
+    if (!(width > 0.0f && height > 0.0f))
+        return;
+    const sf::FloatRect bounds = outline.getGlobalBounds();
+    const int first_column = static_cast<int>(std::floor(bounds.left / width));
+    const int last_column = static_cast<int>(std::floor((bounds.left + bounds.width) / width));
+    const int first_row = static_cast<int>(std::floor(bounds.top / height));
+    const int last_row = static_cast<int>(std::floor((bounds.top + bounds.height) / height));
+    bool covered = false;
+    for (int row = first_row; row <= last_row; row++) {
+        for (int column = first_column; column <= last_column; column++) {
+            const sf::Vector2f middle((static_cast<float>(column) + 0.5f) * width,
+                                      (static_cast<float>(row) + 0.5f) * height);
+            if (covers(outline, middle)) {
+                display.fillTerminalCell(column, row, red, green, blue);
+                covered = true;
+            }
+        }
+    }
+    if (!covered)
+        display.fillTerminalCell(static_cast<int>(std::floor((bounds.left + bounds.width / 2.0f) / width)),
+                                 static_cast<int>(std::floor((bounds.top + bounds.height / 2.0f) / height)), red, green,
+                                 blue);
+}
+
 } // namespace
 
 Shape::Shape() : m_size(glyphSize()) {}
@@ -63,7 +110,7 @@ ShapeGeometry shapeGeometry(ShapeType type, float size, Vector pixel, float font
 void Shape::draw(Vector worldPosition) {
     DisplayManager& display = DisplayManager::getInstance();
     sf::RenderWindow* p_window = display.getWindow();
-    if (!p_window) {
+    if (!p_window && !display.getTerminalScreen()) {
         LogManager::getInstance().writeLog(5, "Shape::draw(): DisplayManager window not defined.");
         return;
     }
@@ -85,6 +132,11 @@ void Shape::draw(Vector worldPosition) {
     circle.setRotation(geometry.rotation);
 
     LogManager::getInstance().writeLog(20, "Shape::draw(): Drawing at (%.2f, %.2f)", pixel.getX(), pixel.getY());
+    if (!p_window) {
+        // A terminal shows the shape as the cells it covers.
+        fillCoveredCells(display, circle, m_red, m_green, m_blue);
+        return;
+    }
     // Characters drawn before the shape must lie under it.
     display.flushCharacters();
     p_window->draw(circle, sf::RenderStates::Default);

@@ -299,3 +299,35 @@ TEST_F(ConfigTest, StartUpRefusesAZeroSizeAndStartsWithTheDefault) {
 }
 
 } // namespace
+
+// The display is a window unless the file or the environment asks for the
+// terminal, and the environment wins; an unknown name keeps the setting.
+TEST_F(ConfigTest, DisplayComesFromTheFileOrTheEnvironmentWhichWins) {
+    struct Case {
+        const char* file;
+        const char* environment;
+        bool terminal;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"", nullptr, false, false},
+        {"display:terminal,", nullptr, true, false},
+        {"display:window,", "terminal", true, false},
+        {"display:terminal,", "window", false, false},
+        {"display:teletype,", nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + (c.environment ? c.environment : "unset"));
+        m_env.writeConfig(c.file);
+        if (c.environment)
+            setenv("KESTRUNE_DISPLAY", c.environment, 1);
+        else
+            unsetenv("KESTRUNE_DISPLAY");
+        // Back to the default first: settings the text leaves out are kept.
+        ks::Config::getInstance().loadConfig("display:window,");
+        const std::string log = loadAndDump();
+        EXPECT_EQ(ks::Config::getInstance().getTerminalDisplay(), c.terminal);
+        EXPECT_EQ(contains(log, "Unsupported display 'teletype'"), c.refused);
+    }
+    unsetenv("KESTRUNE_DISPLAY");
+}
