@@ -124,6 +124,7 @@ wait_for "Bombs: 2" 5
 # Q ends the game; after the game-over screen, Q on the title ends the
 # program.
 tmux -L "$socket" send-keys -t "$name" Q
+wait_for "##   ## ### ### ##" 5
 wait_for "P   play" 10
 tmux -L "$socket" send-keys -t "$name" Q
 finished 0
