@@ -2,7 +2,8 @@
 # The whole program drawn in a terminal (a tmux pane of its own server), played
 # like a person would with tmux send-keys: the title screen, a game with its
 # heads-up display, a held arrow key moving the ship, a bomb, Q and Q ending
-# the program; a terminal too small for the grid; and the program ended by
+# the program through the game-over screen; the boss of a recorded game; a
+# terminal too small for the grid; and the program ended by
 # SIGINT, SIGTERM, SIGHUP and a fatal signal mid-game. Each time the
 # terminal's modes (stty -a in the pane) must be those from before the
 # program started.
@@ -11,6 +12,7 @@ set -uo pipefail
 
 game=$(realpath "$1")
 data=$(realpath "$2")
+replays=$(realpath "$(dirname "$0")/../program/fixtures/replays")
 work=$(mktemp -d)
 # A server of our own, so that no other tmux server is touched.
 socket=kestrune-terminal-test-$$-$RANDOM
@@ -39,17 +41,22 @@ wait_for() {
   fail "the pane never showed '$1'"
 }
 
-# start NAME: runs the game in a new 100 x 30 pane; the pane's shell notes
-# the terminal's modes before and after, the game's process id and its exit
-# status.
+# start NAME [FIRST-TEXT [ARGUMENT...]]: runs the game in a new 100 x 30 pane
+# with the arguments (and the settings file in $config, if set) until the
+# pane shows FIRST-TEXT (the title's "P   play" unless told); the pane's shell
+# notes the terminal's modes before and after, the game's process id and its
+# exit status.
 start() {
   name=$1
+  local first=${2:-P   play}
+  shift $(($# > 1 ? 2 : 1))
+  local arguments=${*@Q}
   cat >"$work/$name.sh" <<SCRIPT
 cd "$data"
 stty -a >"$work/$name.before"
 ( echo \$BASHPID >"$work/$name.pid"
-  exec env KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$work/$name.log" KESTRUNE_CONFIG=/nonexistent \
-    KESTRUNE_SCORES="$work/scores.txt" ALSOFT_DRIVERS=null "$game" )
+  exec env KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$work/$name.log" KESTRUNE_CONFIG="${config:-/nonexistent}" \
+    KESTRUNE_SCORES="$work/scores.txt" ALSOFT_DRIVERS=null "$game" $arguments )
 echo \$? >"$work/$name.status.tmp"
 stty -a >"$work/$name.after"
 mv "$work/$name.status.tmp" "$work/$name.status"
@@ -57,7 +64,7 @@ sleep 600
 SCRIPT
   tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s "$name" "bash --norc --noprofile $work/$name.sh" ||
     fail "tmux would not start"
-  wait_for "P   play" 20
+  wait_for "$first" 20
 }
 
 # finished STATUS: waits for the game to end with STATUS ("failure" for any
@@ -127,6 +134,15 @@ tmux -L "$socket" send-keys -t "$name" Q
 wait_for "##   ## ### ### ##" 5
 wait_for "P   play" 10
 tmux -L "$socket" send-keys -t "$name" Q
+finished 0
+
+# --- The boss in a terminal: the recorded game through the boss's fall,
+# played back at a frame time of 5 ms, shows the boss and its health.
+sed 's/^frame_time:[0-9]*,/frame_time:5,/' "$data/ks-config.txt" >"$work/fast-config.txt"
+config=$work/fast-config.txt start boss "Lives: 3" --replay "$replays/boss-fall.replay"
+wait_for "Boss:" 90
+wait_for "[@ @]" 1
+kill -s TERM "$(cat "$work/$name.pid")"
 finished 0
 
 # --- Too small a terminal: one line saying so, the game waits, and the
