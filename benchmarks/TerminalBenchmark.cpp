@@ -3,6 +3,8 @@
 // terminal emulator would run it. The reference is a full screen, the bytes
 // of a whole picture, as the terminal is sent it at the start or after a
 // resize.
+#include "tests/support/PseudoTerminal.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
-#include <pty.h>
 #include <regex>
 #include <string>
 #include <sys/ioctl.h>
@@ -24,42 +25,23 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double FRAME_MS = 33.0;
 
-// The game in a pseudo-terminal; killed if still running when it goes.
+// The game in a pseudo-terminal, with its log and scores in a folder of its
+// own.
 class TerminalGame {
 public:
-    TerminalGame() {
-        m_dir = std::filesystem::temp_directory_path() / ("kestrune-terminal-benchmark-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_dir);
-        winsize size{};
-        size.ws_col = 100;
-        size.ws_row = 30;
-        m_pid = forkpty(&m_master, nullptr, nullptr, &size);
-        if (m_pid == 0) {
-            const std::filesystem::path data = std::filesystem::path(KESTRUNE_SOURCE_DIR) / "data";
-            const std::string program = std::string(KESTRUNE_BINARY_DIR) + "/kestrune-game";
-            if (chdir(data.c_str()) != 0)
-                _exit(127);
-            setenv("KESTRUNE_DISPLAY", "terminal", 1);
-            setenv("TERM", "xterm-256color", 1);
-            setenv("KESTRUNE_LOG", (m_dir / "game.log").c_str(), 1);
-            setenv("KESTRUNE_CONFIG", "/nonexistent", 1);
-            setenv("KESTRUNE_SCORES", (m_dir / "scores.txt").c_str(), 1);
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~TerminalGame() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_master >= 0)
-            close(m_master);
-        std::filesystem::remove_all(m_dir);
-    }
+    TerminalGame()
+        : m_dir(makeFolder()), m_terminal(std::filesystem::path(KESTRUNE_BINARY_DIR) / "kestrune-game",
+                                          std::filesystem::path(KESTRUNE_SOURCE_DIR) / "data",
+                                          {{"KESTRUNE_DISPLAY", "terminal"},
+                                           {"KESTRUNE_LOG", (m_dir / "game.log").string()},
+                                           {"KESTRUNE_CONFIG", "/nonexistent"},
+                                           {"KESTRUNE_SCORES", (m_dir / "scores.txt").string()},
+                                           {"ALSOFT_DRIVERS", "null"}}),
+          m_master(m_terminal.master()) {}
 
-    bool started() const { return m_pid > 0; }
+    ~TerminalGame() { std::filesystem::remove_all(m_dir); }
+
+    bool started() const { return m_terminal.started(); }
 
     // Reads what the game writes for the given time; the bytes read.
     long readFor(std::chrono::milliseconds duration) {
@@ -100,11 +82,11 @@ public:
     // before the picture). 0 when unknown.
     double endAndMeasurePeriod() {
         const Clock::time_point end = Clock::now();
-        kill(m_pid, SIGTERM);
+        kill(m_terminal.pid(), SIGTERM);
         // Keep reading, so the game never blocks on a full terminal.
-        while (waitpid(m_pid, nullptr, WNOHANG) == 0)
+        while (waitpid(m_terminal.pid(), nullptr, WNOHANG) == 0)
             readFor(std::chrono::milliseconds(20));
-        m_pid = -1;
+        m_terminal.ended();
         std::ifstream log(m_dir / "game.log");
         const std::regex end_line(R"(^\S+\s+(\d+) GameManager::run\(\): end of game loop)");
         std::smatch match;
@@ -116,9 +98,16 @@ public:
     }
 
 private:
+    static std::filesystem::path makeFolder() {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("kestrune-terminal-benchmark-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
     std::filesystem::path m_dir;
-    int m_master = -1;
-    pid_t m_pid = -1;
+    kstest::PseudoTerminal m_terminal;
+    int m_master;
     Clock::time_point m_title_shown;
 };
 

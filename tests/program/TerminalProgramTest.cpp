@@ -1,6 +1,7 @@
 // The real program drawing in a terminal it is given as a pseudo-terminal,
 // which this test plays the terminal for: one with the progressive keyboard
 // enhancement, whose keys come with their releases, and none at all.
+#include "tests/support/PseudoTerminal.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <pty.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,34 +20,14 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The game in a pseudo-terminal of 100 x 30 cells, killed if it still runs
-// when the test ends.
+// The game in a pseudo-terminal, with its log and settings those of the
+// test's environment.
 class TerminalGame {
 public:
-    explicit TerminalGame(const kstest::TestEnvironment& env) {
-        winsize size{};
-        size.ws_col = 100;
-        size.ws_row = 30;
-        m_pid = forkpty(&m_master, nullptr, nullptr, &size);
-        if (m_pid == 0) {
-            const std::string program = (kstest::binaryDir() / "kestrune-game").string();
-            if (chdir((kstest::sourceDir() / "data").c_str()) != 0)
-                _exit(127);
-            setenv("KESTRUNE_DISPLAY", "terminal", 1);
-            setenv("TERM", "xterm-256color", 1);
-            setenv("KESTRUNE_SCORES", (env.dir() / "scores.txt").c_str(), 1);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~TerminalGame() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_master >= 0)
-            close(m_master);
-    }
+    explicit TerminalGame(const kstest::TestEnvironment& env)
+        : m_terminal(kstest::binaryDir() / "kestrune-game", kstest::sourceDir() / "data",
+                     {{"KESTRUNE_DISPLAY", "terminal"}, {"KESTRUNE_SCORES", (env.dir() / "scores.txt").string()}}),
+          m_master(m_terminal.master()) {}
 
     // Reads what the game writes until text appears in it (true) or the
     // time is up (false). All that was read is kept in output().
@@ -79,8 +59,8 @@ public:
         const Clock::time_point end = Clock::now() + limit;
         while (Clock::now() < end) {
             int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
+            if (waitpid(m_terminal.pid(), &status, WNOHANG) == m_terminal.pid()) {
+                m_terminal.ended();
                 return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
             }
             // Reading keeps the game from blocking on a full terminal.
@@ -92,8 +72,8 @@ public:
     const std::string& output() const { return m_output; }
 
 private:
-    int m_master = -1;
-    pid_t m_pid = -1;
+    kstest::PseudoTerminal m_terminal;
+    int m_master;
     std::string m_output;
     std::size_t m_looked_at = 0;
 };
