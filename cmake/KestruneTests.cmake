@@ -54,27 +54,26 @@ endforeach()
 # forkpty, for the tests that give the program a terminal of their own.
 target_link_libraries(tests-program PRIVATE util)
 
-# End-to-end tests of the real program: each script under tests/e2e starts
-# the game in a real window and drives it like a player.
-file(GLOB KESTRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.sh)
-foreach(script ${KESTRUNE_E2E_SCRIPTS})
-  get_filename_component(script_name ${script} NAME_WE)
-  add_test(NAME e2e.${script_name}
-    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
-  set_tests_properties(e2e.${script_name} PROPERTIES
-    LABELS "window" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 600)
-endforeach()
+# Tests of the real program run by scripts: each script under
+# tests/<folder> is one test named <folder>.<script>, given the game and its
+# data folder.
+function(kestrune_add_script_tests folder labels timeout)
+  file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.sh)
+  foreach(script ${scripts})
+    get_filename_component(script_name ${script} NAME_WE)
+    add_test(NAME ${folder}.${script_name}
+      COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
+    set_tests_properties(${folder}.${script_name} PROPERTIES
+      LABELS "${labels}" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT ${timeout})
+  endforeach()
+endfunction()
 
-# The real program in a terminal: each script under tests/terminal plays the
-# game in a tmux pane of its own tmux server. No X display is needed.
-file(GLOB KESTRUNE_TERMINAL_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/terminal/*.sh)
-foreach(script ${KESTRUNE_TERMINAL_SCRIPTS})
-  get_filename_component(script_name ${script} NAME_WE)
-  add_test(NAME terminal.${script_name}
-    COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
-  set_tests_properties(terminal.${script_name} PROPERTIES
-    LABELS "headless;terminal" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
-endforeach()
+# End-to-end tests: each script under tests/e2e starts the game in a real
+# window and drives it like a player.
+kestrune_add_script_tests(e2e "window" 600)
+# The game in a terminal: each script under tests/terminal plays it in a
+# tmux pane of its own tmux server. No X display is needed.
+kestrune_add_script_tests(terminal "headless;terminal" 300)
 
 # The soak test: the whole game played by a bot for 100000 steps. Labelled
 # "soak" rather than "headless" so that the test command runs it on its own,
