@@ -298,8 +298,13 @@ int DisplayManager::presentFrame() {
         advanceShake();
         return 0;
     }
-    if (!m_window)
+    if (!m_window) {
+        // Without a window a shake still runs its course: its offsets draw
+        // on the game's random numbers, so a game goes the same way headless
+        // as in a window, and a replay recorded in one verifies in the other.
+        advanceShake();
         return -1;
+    }
 
     // The frame drawn in the previous step is the one shown now.
     const bool capturing = !m_capture_file.empty() && LoopState::getInstance().getStepCount() == m_capture_step + 1;

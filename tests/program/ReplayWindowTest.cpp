@@ -45,7 +45,10 @@ TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePictur
         ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
         kstest::xdotool("key p");
         kstest::xdotool("keydown z keydown Left");
-        std::this_thread::sleep_for(1500ms);
+        // A bomb shakes the picture, which draws on the game's random numbers.
+        std::this_thread::sleep_for(500ms);
+        kstest::xdotool("key x");
+        std::this_thread::sleep_for(1000ms);
         kstest::xdotool("keyup Left keydown Right");
         std::this_thread::sleep_for(1000ms);
         kstest::xdotool("keyup Right keyup z");
