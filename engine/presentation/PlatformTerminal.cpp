@@ -116,14 +116,8 @@ void addMouseOff() {
     const char* mouse = tigetstr("XM");
     if (mouse == nullptr || mouse == reinterpret_cast<char*>(-1))
         return;
-    const char* off = tiparm(mouse, 0);
-    if (off == nullptr)
-        return;
-    const std::size_t length = std::strlen(off);
-    if (g_restore.length + length >= g_restore.text.size())
-        return;
-    std::memcpy(g_restore.text.data() + g_restore.length, off, length);
-    g_restore.length += length;
+    if (const char* off = tiparm(mouse, 0))
+        addRestoreText(off);
 }
 
 // Async-signal-safe: the modes back and the screen's control strings out.
