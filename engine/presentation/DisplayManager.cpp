@@ -221,21 +221,22 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
 
 void DisplayManager::drawTerminalCharacter(Vector worldPosition, char character, int color) {
     const Vector view = worldToView(worldPosition);
-    // The shake in whole cells; a character a hair left of its cell, as
-    // float sums leave it, still lands in it.
-    const int column =
-        static_cast<int>(std::floor(view.getX() + CELL_TOLERANCE)) + shakeCells(m_shake_offset_x, cellWidth());
-    const int row =
-        static_cast<int>(std::floor(view.getY() + CELL_TOLERANCE)) + shakeCells(m_shake_offset_y, cellHeight());
-    m_terminal->put(column, row, character, color);
+    // A character a hair left of its cell, as float sums leave it, still
+    // lands in it.
+    const sf::Vector2i shake = terminalShake();
+    m_terminal->put(static_cast<int>(std::floor(view.getX() + CELL_TOLERANCE)) + shake.x,
+                    static_cast<int>(std::floor(view.getY() + CELL_TOLERANCE)) + shake.y, character, color);
 }
 
 void DisplayManager::fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue) {
     if (!m_terminal)
         return;
-    m_terminal->fill(column + shakeCells(m_shake_offset_x, cellWidth()),
-                     row + shakeCells(m_shake_offset_y, cellHeight()),
-                     terminalColorFor(red, green, blue, m_terminal->getColorCount()));
+    const sf::Vector2i shake = terminalShake();
+    m_terminal->fill(column + shake.x, row + shake.y, terminalColorFor(red, green, blue, m_terminal->getColorCount()));
+}
+
+sf::Vector2i DisplayManager::terminalShake() const {
+    return {shakeCells(m_shake_offset_x, cellWidth()), shakeCells(m_shake_offset_y, cellHeight())};
 }
 
 void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character,

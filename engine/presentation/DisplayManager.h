@@ -126,6 +126,8 @@ private:
     // Puts a character into the terminal's picture at its world position,
     // moved by the shake, in a terminal colour number.
     void drawTerminalCharacter(Vector worldPosition, char character, int color);
+    // The shake's offsets in whole cells, as the terminal moves the picture.
+    sf::Vector2i terminalShake() const;
     // Counts the shake down and picks the next offsets.
     void advanceShake();
 
