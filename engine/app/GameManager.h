@@ -6,54 +6,54 @@
 
 namespace ks {
 
-// The engine's conductor: starts the other managers in order, runs the
-// fixed-rate game loop until game over, and stops the managers again in the
-// reverse order. Objects register with it for the step event.
+/// The engine's conductor: starts the other managers in order, runs the
+/// fixed-rate game loop until game over, and stops the managers again in the
+/// reverse order. Objects register with it for the step event.
 class GameManager : public EventManager {
 public:
     static GameManager& getInstance();
-    // The engine's version, as the log's banner shows it ("4.16").
+    /// The engine's version, as the log's banner shows it ("4.16").
     static std::string getVersion();
 
-    // Reads the configuration and starts every manager; 0 on success or when
-    // already started, -1 when a manager failed to start (those already
-    // started keep running until shutDown).
+    /// Reads the configuration and starts every manager; 0 on success or when
+    /// already started, -1 when a manager failed to start (those already
+    /// started keep running until shutDown).
     int startUp() override;
-    // Stops every manager, the log last. Safe after a failed startUp.
+    /// Stops every manager, the log last. Safe after a failed startUp.
     void shutDown() override;
 
-    // Runs steps until game over is set, each at least one frame time long.
-    // While the terminal drawn in is too small for the grid, the game waits:
-    // the loop only shows the notice and reads the input (for an ending
-    // signal), and no step is counted.
+    /// Runs steps until game over is set, each at least one frame time long.
+    /// While the terminal drawn in is too small for the grid, the game waits:
+    /// the loop only shows the notice and reads the input (for an ending
+    /// signal), and no step is counted.
     void run();
-    // One step's work without the pacing: the step event, then each
-    // manager's share of the step.
+    /// One step's work without the pacing: the step event, then each
+    /// manager's share of the step.
     void step();
 
-    // Only the step event comes from the game manager.
+    /// Only the step event comes from the game manager.
     bool isValid(const std::string& event_type) const override;
 
-    // The flag lives in the loop state, where the window's close request and
-    // the world's tear-down reach it too.
+    /// The flag lives in the loop state, where the window's close request and
+    /// the world's tear-down reach it too.
     void setGameOver(bool game_over = true) { LoopState::getInstance().setGameOver(game_over); }
     bool getGameOver() const { return LoopState::getInstance().getGameOver(); }
-    // Holds the game while the loop goes on: each step still presents the
-    // frame, reads the input (and the network) and draws the world, but no
-    // step event is sent, the world stands as it is (nothing moves, collides
-    // or is deleted, and animations stand still) and no path is searched.
-    // The step count keeps counting. The engine never pauses by itself; a
-    // game that pauses from its input handlers keeps the paused state a
-    // function of its input alone. A change takes effect from the next part
-    // of the step: a pause set by input skips the world update that follows.
+    /// Holds the game while the loop goes on: each step still presents the
+    /// frame, reads the input (and the network) and draws the world, but no
+    /// step event is sent, the world stands as it is (nothing moves, collides
+    /// or is deleted, and animations stand still) and no path is searched.
+    /// The step count keeps counting. The engine never pauses by itself; a
+    /// game that pauses from its input handlers keeps the paused state a
+    /// function of its input alone. A change takes effect from the next part
+    /// of the step: a pause set by input skips the world update that follows.
     void setPaused(bool paused);
     bool isPaused() const { return LoopState::getInstance().getPaused(); }
-    // Milliseconds per step.
+    /// Milliseconds per step.
     int getFrameTime() const { return m_frame_time; }
     int getStepCount() const { return LoopState::getInstance().getStepCount(); }
 
-    // The loop reads its time and sleeps through this timer; null restores
-    // the system's. Tests hand in a scripted one.
+    /// The loop reads its time and sleeps through this timer; null restores
+    /// the system's. Tests hand in a scripted one.
     void setLoopTimer(LoopTimer* p_timer) { m_pacer.setTimer(p_timer); }
 
 private:

@@ -6,40 +6,40 @@
 
 namespace ks {
 
-// The program's replay options, for any game on the engine:
-//
-//     --record FILE    records the session into FILE when the program ends
-//     --replay FILE    plays FILE back in the window at the normal speed
-//     --verify FILE    plays FILE back headless as fast as the machine
-//                      allows and checks that every recorded fact comes out
-//                      the same: one line on standard output, exit status 0
-//                      when it does, 1 (with the first step that differed)
-//                      when it does not
-//
-//     --capture STEP FILE
-//                      saves the picture of the given step into FILE (PNG),
-//                      to compare a replay's pictures with its recording's
-//
-// A file that cannot be read gets one line on standard error and exit
-// status 2. Without these options the program runs as it always has.
+/// The program's replay options, for any game on the engine:
+///
+///     --record FILE    records the session into FILE when the program ends
+///     --replay FILE    plays FILE back in the window at the normal speed
+///     --verify FILE    plays FILE back headless as fast as the machine
+///                      allows and checks that every recorded fact comes out
+///                      the same: one line on standard output, exit status 0
+///                      when it does, 1 (with the first step that differed)
+///                      when it does not
+///
+///     --capture STEP FILE
+///                      saves the picture of the given step into FILE (PNG),
+///                      to compare a replay's pictures with its recording's
+///
+/// A file that cannot be read gets one line on standard error and exit
+/// status 2. Without these options the program runs as it always has.
 class ReplaySession {
 public:
     enum Mode { NONE, RECORD, REPLAY, VERIFY };
 
-    // Reads the options; other arguments are left alone. -1, with the
-    // reason in error, when an option lacks its file or comes twice.
+    /// Reads the options; other arguments are left alone. -1, with the
+    /// reason in error, when an option lacks its file or comes twice.
     int parse(int argc, const char* const* argv, std::string& error);
 
     Mode getMode() const { return m_mode; }
 
-    // Before the engine starts: a verification runs headless and unpaced.
+    /// Before the engine starts: a verification runs headless and unpaced.
     void prepare();
-    // After the engine started, before the game's set-up: loads the file to
-    // play back, or starts recording. 0, or the exit status when the file
-    // cannot be played (its reason on standard error).
+    /// After the engine started, before the game's set-up: loads the file to
+    /// play back, or starts recording. 0, or the exit status when the file
+    /// cannot be played (its reason on standard error).
     int begin();
-    // After the game loop: writes the recording, or reports how the playback
-    // went. The program's exit status.
+    /// After the game loop: writes the recording, or reports how the playback
+    /// went. The program's exit status.
     int finish();
 
 private:

@@ -5,7 +5,7 @@
 
 namespace ks {
 
-// The game loop's real timer: a Clock and the platform's sleep.
+/// The game loop's real timer: a Clock and the platform's sleep.
 class SystemLoopTimer : public LoopTimer {
 public:
     int lap() override;

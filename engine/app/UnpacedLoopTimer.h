@@ -4,8 +4,8 @@
 
 namespace ks {
 
-// A loop timer that never sleeps: the game loop runs its steps as fast as
-// the machine allows, as a replay's verification wants.
+/// A loop timer that never sleeps: the game loop runs its steps as fast as
+/// the machine allows, as a replay's verification wants.
 class UnpacedLoopTimer : public SystemLoopTimer {
 public:
     void sleepMilliseconds(int) override {}

@@ -6,15 +6,17 @@
 
 namespace ks {
 
-// A message that a manager delivers to the objects interested in its type.
-// Handlers tell events apart by the type and then read the subclass's fields.
-// Events are short-lived values built by the sender for one delivery.
+/// A message that a manager delivers to the objects interested in its type.
+/// Handlers tell events apart by the type and then read the subclass's fields.
+/// Events are short-lived values built by the sender for one delivery.
 class Event {
 public:
     Event() = default;
     virtual ~Event();
 
+    /// The event's type, UNDEFINED_EVENT until a subclass or sender sets it.
     const std::string& getType() const { return m_type; }
+    /// Sets the event's type.
     void setType(const std::string& type) { m_type = type; }
 
 private:

@@ -4,12 +4,15 @@
 
 namespace ks {
 
-// Sent by the game manager once per step of the game loop.
+/// Sent by the game manager once per step of the game loop.
 class EventStep : public Event {
 public:
+    /// A step event for the step of that number.
     explicit EventStep(int step_count = 0);
 
+    /// The number of the step the event is sent in.
     int getStepCount() const { return m_step_count; }
+    /// Sets the step number.
     void setStepCount(int step_count) { m_step_count = step_count; }
 
 private:

@@ -7,34 +7,37 @@
 
 namespace ks {
 
-// The engine's one text log. Every line starts with the local time of day and
-// the game loop's step number. Lines written while the log is not started go
-// to standard error with the same prefixes, so nothing is lost.
+/// The engine's one text log. Every line starts with the local time of day and
+/// the game loop's step number. Lines written while the log is not started go
+/// to standard error with the same prefixes, so nothing is lost.
 class LogManager : public Manager {
 public:
+    /// The one instance.
     static LogManager& getInstance();
     ~LogManager() override;
 
-    // Opens the log file (KESTRUNE_LOG, else the configured log file) afresh;
-    // -1 when it is already started or the file cannot be opened.
+    /// Opens the log file (KESTRUNE_LOG, else the configured log file) afresh;
+    /// -1 when it is already started or the file cannot be opened.
     int startUp() override;
-    // The log file's name: KESTRUNE_LOG, else the configured log file.
+    /// The log file's name: KESTRUNE_LOG, else the configured log file.
     static std::string fileName();
-    // Stops the manager and closes the file; later lines go to standard error.
+    /// Stops the manager and closes the file; later lines go to standard error.
     void shutDown() override;
 
-    // Lines written with a level are kept only when the level is at most this.
+    /// Lines written with a level are kept only when the level is at most this.
     void setLogLevel(int log_level);
+    /// The level above which lines are dropped, 0 at the start.
     int getLogLevel() const { return m_log_level; }
-    // Flushes the destination after every line when on.
+    /// Flushes the destination after every line when on.
     void setFlush(bool flush) { m_do_flush = flush; }
+    /// Whether the destination is flushed after every line, off at the start.
     bool getFlush() const { return m_do_flush; }
 
-    // Writes one printf-style line (the line end is added here) when the
-    // level is at most the log level. Returns the number of characters of the
-    // message, 0 when the line is filtered out, -1 when writing failed.
+    /// Writes one printf-style line (the line end is added here) when the
+    /// level is at most the log level. Returns the number of characters of the
+    /// message, 0 when the line is filtered out, -1 when writing failed.
     int writeLog(int log_level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-    // Writes one line whatever the log level.
+    /// Writes one line whatever the log level.
     int writeLog(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 private:

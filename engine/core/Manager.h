@@ -4,10 +4,10 @@
 
 namespace ks {
 
-// The base of the engine's singleton managers: a name and a started flag,
-// with the start-up and shut-down every manager goes through. Managers that
-// produce events for objects build on EventManager, which adds the
-// publish-subscribe table.
+/// The base of the engine's singleton managers: a name and a started flag,
+/// with the start-up and shut-down every manager goes through. Managers that
+/// produce events for objects build on EventManager, which adds the
+/// publish-subscribe table.
 class Manager {
 public:
     Manager();
@@ -15,16 +15,19 @@ public:
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
-    // Whether this manager produces the given event type; the base produces none.
+    /// Whether this manager produces the given event type; the base produces none.
     virtual bool isValid(const std::string& event_type) const;
 
-    // Marks the manager started (warning if it already was); 0.
+    /// Marks the manager started (warning if it already was); 0.
     virtual int startUp();
-    // Marks the manager stopped (warning if it was not started).
+    /// Marks the manager stopped (warning if it was not started).
     virtual void shutDown();
 
+    /// The manager's name, as its log lines give it: "Manager" until set.
     const std::string& getType() const { return m_type; }
+    /// Names the manager.
     void setType(const std::string& type) { m_type = type; }
+    /// Whether startUp has run and shutDown has not since.
     bool isStarted() const { return m_is_started; }
 
 private:

@@ -4,8 +4,8 @@
 
 namespace ks::platform {
 
-// The process's current working directory, or "(unknown)" when it cannot be
-// read (for example when it was removed).
+/// The process's current working directory, or "(unknown)" when it cannot be
+/// read (for example when it was removed).
 std::string workingDirectory();
 
 } // namespace ks::platform

@@ -4,9 +4,9 @@
 
 namespace ks {
 
-// The engine's own key numbering; the input manager maps the window
-// library's key codes onto it. Keys outside this set keep values outside it.
-// Scoped, because its members are single letters: ks::Key::A.
+/// The engine's own key numbering; the input manager maps the window
+/// library's key codes onto it. Keys outside this set keep values outside it.
+/// Scoped, because its members are single letters: ks::Key::A.
 enum class Key : int {
     UNDEFINED_KEY = -1,
     SPACE = 0,
@@ -86,12 +86,12 @@ enum class Key : int {
 
 enum KeyboardAction : int {
     UNDEFINED_KEYBOARD_ACTION = -1,
-    KEY_PRESSED = 0, // the key went down
-    KEY_RELEASED,    // the key went up
-    KEY_DOWN,        // the key is held; sent every step while it is
+    KEY_PRESSED = 0, ///< the key went down
+    KEY_RELEASED,    ///< the key went up
+    KEY_DOWN,        ///< the key is held; sent every step while it is
 };
 
-// Sent by the input manager for a key that went down, went up or is held.
+/// Sent by the input manager for a key that went down, went up or is held.
 class EventKeyboard : public Event {
 public:
     EventKeyboard();

@@ -7,13 +7,13 @@ namespace ks {
 
 enum MouseAction : int {
     UNDEFINED_MOUSE_ACTION = -1,
-    CLICKED = 0, // a button went down
-    PRESSED,     // a button is held; sent every step while it is
-    MOVED,       // the pointer moved
+    CLICKED = 0, ///< a button went down
+    PRESSED,     ///< a button is held; sent every step while it is
+    MOVED,       ///< the pointer moved
 };
 
-// Scoped, because LEFT and RIGHT are too general for the engine's namespace:
-// ks::MouseButton::LEFT.
+/// Scoped, because LEFT and RIGHT are too general for the engine's namespace:
+/// ks::MouseButton::LEFT.
 enum class MouseButton : int {
     UNDEFINED_MOUSE_BUTTON = -1,
     LEFT = 0,
@@ -21,8 +21,8 @@ enum class MouseButton : int {
     MIDDLE,
 };
 
-// Sent by the input manager. The position is in spaces counted from the
-// window's top-left corner; the view's place in the world is not added.
+/// Sent by the input manager. The position is in spaces counted from the
+/// window's top-left corner; the view's place in the world is not added.
 class EventMouse : public Event {
 public:
     EventMouse();

@@ -6,13 +6,13 @@ namespace ks {
 
 enum NetworkLabel : int {
     UNDEFINED_NETWORK_LABEL = -1,
-    NETWORK_ACCEPT = 0, // a new connection was accepted
-    NETWORK_CLOSE = 2,  // a connection was closed
-    NETWORK_DATA = 3,   // a complete message is waiting
+    NETWORK_ACCEPT = 0, ///< a new connection was accepted
+    NETWORK_CLOSE = 2,  ///< a connection was closed
+    NETWORK_DATA = 3,   ///< a complete message is waiting
 };
 
-// Sent by the network manager about one connection. Labels outside -1 to 3
-// are refused and stored as UNDEFINED_NETWORK_LABEL.
+/// Sent by the network manager about one connection. Labels outside -1 to 3
+/// are refused and stored as UNDEFINED_NETWORK_LABEL.
 class EventNetwork : public Event {
 public:
     explicit EventNetwork(int label = UNDEFINED_NETWORK_LABEL);

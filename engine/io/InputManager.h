@@ -16,13 +16,13 @@ class HeldInput;
 }
 class TerminalInput;
 
-// Turns the window's keyboard and mouse activity into "ks-keyboard" and
-// "ks-mouse" events once per step, and the window gaining or losing the
-// keyboard focus into a "ks-focus" event. Objects interested in them
-// register here. In headless mode there is no window and it does nothing.
-// When the display draws in a terminal, the terminal's keys and mouse take
-// the window's place (see TerminalInput), and SIGINT, SIGTERM or SIGHUP is
-// a close request.
+/// Turns the window's keyboard and mouse activity into "ks-keyboard" and
+/// "ks-mouse" events once per step, and the window gaining or losing the
+/// keyboard focus into a "ks-focus" event. Objects interested in them
+/// register here. In headless mode there is no window and it does nothing.
+/// When the display draws in a terminal, the terminal's keys and mouse take
+/// the window's place (see TerminalInput), and SIGINT, SIGTERM or SIGHUP is
+/// a close request.
 class InputManager : public EventManager {
 public:
     static InputManager& getInstance();
@@ -31,30 +31,30 @@ public:
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;
 
-    // Needs the display manager started; turns the window's key repeat off so
-    // that a held key gives one press. 0 on success, -1 on failure.
+    /// Needs the display manager started; turns the window's key repeat off so
+    /// that a held key gives one press. 0 on success, -1 on failure.
     int startUp() override;
-    // Turns key repeat back on while the window still exists.
+    /// Turns key repeat back on while the window still exists.
     void shutDown() override;
 
     bool isValid(const std::string& event_type) const override;
 
-    // Delivers this step's window events, then a focus event when the focus
-    // came or went since the last report, then one event for every mouse
-    // button and every key that is held while the window has the focus.
+    /// Delivers this step's window events, then a focus event when the focus
+    /// came or went since the last report, then one event for every mouse
+    /// button and every key that is held while the window has the focus.
     void getInput();
 
-    // Another source of input, asked once per step in place of the window
-    // (and of a playback): for programs that play without a window, such as
-    // a bot recording a replay. It hands its events to the game through
-    // deliver, which records them as it records the window's. Empty puts the
-    // window back.
+    /// Another source of input, asked once per step in place of the window
+    /// (and of a playback): for programs that play without a window, such as
+    /// a bot recording a replay. It hands its events to the game through
+    /// deliver, which records them as it records the window's. Empty puts the
+    /// window back.
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
-    // Hands the game one event, noting it for a recording.
+    /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
 
-    // A keyboard event for the window library's key; its action is left for
-    // the caller to set.
+    /// A keyboard event for the window library's key; its action is left for
+    /// the caller to set.
     EventKeyboard toEventKeyboard(const sf::Event::KeyEvent& keyEvent) const;
 
 private:
@@ -81,8 +81,8 @@ private:
     bool m_has_focus = false;
 };
 
-// The engine key for a key of the window library. Keys the engine does not
-// know become code + 97, outside the engine's keys.
+/// The engine key for a key of the window library. Keys the engine does not
+/// know become code + 97, outside the engine's keys.
 Key toEngineKey(sf::Keyboard::Key code);
 
 } // namespace ks

@@ -4,9 +4,9 @@
 
 namespace ks {
 
-// Every network message starts with its size in bytes, this 4-byte field
-// included, as a signed 32-bit little-endian integer. The field is spelled
-// out byte by byte so that it reads the same on any host.
+/// Every network message starts with its size in bytes, this 4-byte field
+/// included, as a signed 32-bit little-endian integer. The field is spelled
+/// out byte by byte so that it reads the same on any host.
 constexpr int MESSAGE_SIZE_BYTES = 4;
 
 inline void writeMessageSize(int size, unsigned char* p_field) {

@@ -11,19 +11,19 @@
 
 namespace ks::platform {
 
-// The keys and mouse buttons held down, and where the pointer is, read from
-// the X server at one moment. SFML asks the server anew for every key and
-// button it is asked about, so a step that looks at seventy keys waits on
-// seventy round trips to the server; this asks once for the keyboard and
-// once for the pointer. It answers as SFML does. It opens a connection of
-// its own; when it cannot, it passes every question on to SFML.
+/// The keys and mouse buttons held down, and where the pointer is, read from
+/// the X server at one moment. SFML asks the server anew for every key and
+/// button it is asked about, so a step that looks at seventy keys waits on
+/// seventy round trips to the server; this asks once for the keyboard and
+/// once for the pointer. It answers as SFML does. It opens a connection of
+/// its own; when it cannot, it passes every question on to SFML.
 class HeldInput {
 public:
-    // Reads the keyboard and the pointer now, the pointer's place relative
-    // to the window, which must outlive the answers.
+    /// Reads the keyboard and the pointer now, the pointer's place relative
+    /// to the window, which must outlive the answers.
     void read(const sf::Window& window);
 
-    // The answers for the moment of the last read.
+    /// The answers for the moment of the last read.
     bool isKeyHeld(sf::Keyboard::Key key) const;
     bool isButtonHeld(sf::Mouse::Button button) const;
     sf::Vector2i getPointer() const;

@@ -8,14 +8,14 @@ namespace ks {
 
 class Event;
 
-// Records what the input manager hands the game, or plays such a recording
-// back in place of the window's input. Any game gets this without code of
-// its own; a game may add facts of its own (its score at the end of a game,
-// a checksum of the world) which a playback then checks.
-//
-// Steps are counted from the step at which recording or playback began, so
-// that what happened at the step of a recording happens at the same step of
-// its playback.
+/// Records what the input manager hands the game, or plays such a recording
+/// back in place of the window's input. Any game gets this without code of
+/// its own; a game may add facts of its own (its score at the end of a game,
+/// a checksum of the world) which a playback then checks.
+///
+/// Steps are counted from the step at which recording or playback began, so
+/// that what happened at the step of a recording happens at the same step of
+/// its playback.
 class Replay {
 public:
     enum Mode { OFF, RECORDING, PLAYING };
@@ -24,16 +24,16 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // Starts recording at the given loop step, noting the random generator's
-    // state as it is now.
+    /// Starts recording at the given loop step, noting the random generator's
+    /// state as it is now.
     void startRecording(int loop_step, const std::string& engine_version);
-    // Stops recording; the recording holds the steps from its start up to
-    // (not including) the given loop step.
+    /// Stops recording; the recording holds the steps from its start up to
+    /// (not including) the given loop step.
     const InputRecording& stopRecording(int loop_step);
-    // Plays the recording back from the given loop step: the random
-    // generator takes the recorded state now. At the end of the recording
-    // (or at its first difference) the game loop ends too, or, without
-    // ends_loop, the window's input takes over again.
+    /// Plays the recording back from the given loop step: the random
+    /// generator takes the recorded state now. At the end of the recording
+    /// (or at its first difference) the game loop ends too, or, without
+    /// ends_loop, the window's input takes over again.
     void startPlayback(const InputRecording& recording, int loop_step, bool ends_loop = true);
     bool endsLoop() const { return m_ends_loop; }
     void stop() { m_mode = OFF; }
@@ -41,26 +41,26 @@ public:
     Mode getMode() const { return m_mode; }
     const InputRecording& getRecording() const { return m_recording; }
 
-    // Called by the input manager for everything it hands the game.
+    /// Called by the input manager for everything it hands the game.
     void noteInput(const Event& event, int loop_step);
     void noteClose(int loop_step);
 
-    // Notes a fact of the game at this step: recorded while recording,
-    // compared with the recording while playing back (the first difference
-    // is kept). Keys are single words; blanks in values become '_'.
+    /// Notes a fact of the game at this step: recorded while recording,
+    /// compared with the recording while playing back (the first difference
+    /// is kept). Keys are single words; blanks in values become '_'.
     void noteFact(const std::string& key, const std::string& value, int loop_step);
 
-    // While playing back: the recorded inputs of the loop step, in order, as
-    // a range of the recording's inputs [first, last).
+    /// While playing back: the recorded inputs of the loop step, in order, as
+    /// a range of the recording's inputs [first, last).
     void inputsOf(int loop_step, const RecordedInput*& first, const RecordedInput*& last);
-    // Whether the playback has run through every recorded step.
+    /// Whether the playback has run through every recorded step.
     bool isPlaybackDone(int loop_step) const;
 
-    // The first way in which the playback differed from the recording, or
-    // empty; and the recording's step at which it did.
+    /// The first way in which the playback differed from the recording, or
+    /// empty; and the recording's step at which it did.
     const std::string& getDifference() const { return m_difference; }
     int getDifferenceStep() const { return m_difference_step; }
-    // The number of recorded facts that the playback has matched.
+    /// The number of recorded facts that the playback has matched.
     int getMatchedFacts() const { return m_matched_facts; }
 
 private:

@@ -12,20 +12,20 @@ namespace ks {
 class InputManager;
 class TerminalScreen;
 
-// The keyboard and mouse of the terminal the display draws in, turned into
-// the engine's events as the window's are: per step the presses, then the
-// releases, then a "held" event for every key and button held. Keys count as
-// held from their press to their release where the terminal reports
-// releases (see TerminalKeyParser), else as TerminalKeyHold tells.
+/// The keyboard and mouse of the terminal the display draws in, turned into
+/// the engine's events as the window's are: per step the presses, then the
+/// releases, then a "held" event for every key and button held. Keys count as
+/// held from their press to their release where the terminal reports
+/// releases (see TerminalKeyParser), else as TerminalKeyHold tells.
 class TerminalInput {
 public:
-    // The hold times in milliseconds (see TerminalKeyHold).
+    /// The hold times in milliseconds (see TerminalKeyHold).
     TerminalInput(int hold, int repeat_hold);
 
-    // Reads what the terminal reported and hands it to the game through the
-    // input manager; positions are cells of the screen's grid. While the
-    // terminal is too small for the grid, the game is handed nothing. False
-    // when the program was asked to end (SIGINT, SIGTERM or SIGHUP).
+    /// Reads what the terminal reported and hands it to the game through the
+    /// input manager; positions are cells of the screen's grid. While the
+    /// terminal is too small for the grid, the game is handed nothing. False
+    /// when the program was asked to end (SIGINT, SIGTERM or SIGHUP).
     bool deliverInput(const InputManager& input, const TerminalScreen& screen);
 
 private:

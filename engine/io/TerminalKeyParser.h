@@ -7,15 +7,15 @@
 
 namespace ks {
 
-// Reads the bytes a terminal sends once its progressive keyboard enhancement
-// is on (disambiguated keys, event types, all keys as escape codes): every
-// key comes as a control sequence saying whether it went down, repeated or
-// came up, and the mouse as SGR reports. Keys the engine does not know are
-// left out; so are sequences it cannot read. Plain bytes outside sequences
-// are taken as presses, as without the enhancement.
+/// Reads the bytes a terminal sends once its progressive keyboard enhancement
+/// is on (disambiguated keys, event types, all keys as escape codes): every
+/// key comes as a control sequence saying whether it went down, repeated or
+/// came up, and the mouse as SGR reports. Keys the engine does not know are
+/// left out; so are sequences it cannot read. Plain bytes outside sequences
+/// are taken as presses, as without the enhancement.
 class TerminalKeyParser {
 public:
-    // Takes one byte, appending what it completes to items.
+    /// Takes one byte, appending what it completes to items.
     void feed(int byte, std::vector<platform::TerminalInputItem>& items);
 
 private:
@@ -31,8 +31,8 @@ private:
     std::string m_parameters;
 };
 
-// The engine key for a key code of the enhanced protocol (a character's code
-// or one of the protocol's codes for keys without one); -1 for others.
+/// The engine key for a key code of the enhanced protocol (a character's code
+/// or one of the protocol's codes for keys without one); -1 for others.
 int engineKeyForKeyCode(int code);
 
 } // namespace ks

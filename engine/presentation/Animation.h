@@ -9,14 +9,14 @@ namespace ks {
 
 class Sprite;
 
-// One object's playback of a sprite: which sprite, which frame, and how many
-// steps the current frame has been shown. The sprite is shared, not owned.
-// A slowdown count of -1 freezes the animation on its current frame.
+/// One object's playback of a sprite: which sprite, which frame, and how many
+/// steps the current frame has been shown. The sprite is shared, not owned.
+/// A slowdown count of -1 freezes the animation on its current frame.
 class Animation {
 public:
     Animation() = default;
 
-    // Starts the sprite from its first frame and takes its label as the name.
+    /// Starts the sprite from its first frame and takes its label as the name.
     void setSprite(Sprite* p_sprite);
     Sprite* getSprite() const { return m_p_sprite; }
 
@@ -27,26 +27,26 @@ public:
     void setSlowdownCount(int slowdown_count);
     int getSlowdownCount() const { return m_slowdown_count; }
 
-    // Set whenever the sprite, name, index or slowdown count changes.
+    /// Set whenever the sprite, name, index or slowdown count changes.
     bool isModified() const { return m_is_modified; }
     void setModified(bool modified) { m_is_modified = modified; }
 
-    // Draws the current frame centred on the object's world position, then
-    // moves on by one step unless frozen; 0, or -1 when drawing failed.
+    /// Draws the current frame centred on the object's world position, then
+    /// moves on by one step unless frozen; 0, or -1 when drawing failed.
     int draw(Vector position);
 
-    // The sprite's extent centred on the position, or a box just under one
-    // cell when there is no sprite.
+    /// The sprite's extent centred on the position, or a box just under one
+    /// cell when there is no sprite.
     Box getBox() const;
 
-    // The sprite name, frame index and slowdown count as attribute text
-    // ("sprite_name", "sprite_index", "sprite_slowdown_count") when the list
-    // is "ALL" or holds "ANIMATION,", or is empty and the animation changed;
-    // else an empty text. Writing clears the modified flag.
+    /// The sprite name, frame index and slowdown count as attribute text
+    /// ("sprite_name", "sprite_index", "sprite_slowdown_count") when the list
+    /// is "ALL" or holds "ANIMATION,", or is empty and the animation changed;
+    /// else an empty text. Writing clears the modified flag.
     virtual std::string serialize(std::string attributes);
-    // Takes those keys from the text, those present: the sprite first (by
-    // its label, kept when the resource manager has no such sprite), then
-    // the index and count, so the same frame and progress come back. 0.
+    /// Takes those keys from the text, those present: the sprite first (by
+    /// its label, kept when the resource manager has no such sprite), then
+    /// the index and count, so the same frame and progress come back. 0.
     virtual int deserialize(std::string text);
 
 private:

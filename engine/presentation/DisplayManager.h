@@ -14,32 +14,32 @@
 
 namespace ks {
 
-// Where drawText places a string relative to the given position.
+/// Where drawText places a string relative to the given position.
 enum Justification : int {
     JUSTIFY_LEFT = 0,
     JUSTIFY_CENTER = 1,
     JUSTIFY_RIGHT = 2,
 };
 
-// Owns the one window and paints the world's character grid into it. Every
-// character is a cell-sized rectangle in the background colour with a bold
-// glyph on top, so a character hides whatever was drawn under its cell. The
-// glyphs are fitted into their cells (see GlyphFit), so that the cells of
-// characters drawn later cover no part of them.
-// The picture keeps its proportions in a window of another shape: it is
-// scaled to the largest size that fits and centred, with bars of the
-// background colour beside or above and below it (a letterbox).
-// Characters are gathered in a batch, in the order they are drawn, and reach
-// the window when the frame is presented or when something else is about to
-// draw straight into the window (flushCharacters).
-// With the terminal display configured, the grid is drawn as characters in
-// the terminal the program runs in instead (see TerminalScreen), a cell per
-// character, and the shake moves the picture by whole cells.
-// Each step presentFrame shows what the step drew; the window is cleared to
-// the background colour before the next step's first drawing. A frame that
-// repeats the one on show is not drawn again (see CharacterBatch). In
-// headless mode there is no window and every drawing
-// operation is refused.
+/// Owns the one window and paints the world's character grid into it. Every
+/// character is a cell-sized rectangle in the background colour with a bold
+/// glyph on top, so a character hides whatever was drawn under its cell. The
+/// glyphs are fitted into their cells (see GlyphFit), so that the cells of
+/// characters drawn later cover no part of them.
+/// The picture keeps its proportions in a window of another shape: it is
+/// scaled to the largest size that fits and centred, with bars of the
+/// background colour beside or above and below it (a letterbox).
+/// Characters are gathered in a batch, in the order they are drawn, and reach
+/// the window when the frame is presented or when something else is about to
+/// draw straight into the window (flushCharacters).
+/// With the terminal display configured, the grid is drawn as characters in
+/// the terminal the program runs in instead (see TerminalScreen), a cell per
+/// character, and the shake moves the picture by whole cells.
+/// Each step presentFrame shows what the step drew; the window is cleared to
+/// the background colour before the next step's first drawing. A frame that
+/// repeats the one on show is not drawn again (see CharacterBatch). In
+/// headless mode there is no window and every drawing
+/// operation is refused.
 class DisplayManager : public Manager {
 public:
     static DisplayManager& getInstance();
@@ -47,37 +47,37 @@ public:
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;
 
-    // Opens the window, loads the font and prepares the cell rectangle and the
-    // text; 0 on success or when already started, -1 on failure.
+    /// Opens the window, loads the font and prepares the cell rectangle and the
+    /// text; 0 on success or when already started, -1 on failure.
     int startUp() override;
-    // Closes the window and releases the drawing objects.
+    /// Closes the window and releases the drawing objects.
     void shutDown() override;
 
-    // Draws one character at a world position; 0 or -1.
+    /// Draws one character at a world position; 0 or -1.
     int drawCharacter(Vector worldPosition, char character, Color color);
     int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green, unsigned char blue);
-    // Draws a string one character per cell, justified about the position.
+    /// Draws a string one character per cell, justified about the position.
     int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
 
-    // Shows what was drawn since the last call (unless it repeats the frame
-    // on show, which then stays) and advances the screen shake; 0 or -1.
+    /// Shows what was drawn since the last call (unless it repeats the frame
+    /// on show, which then stays) and advances the screen shake; 0 or -1.
     int presentFrame();
 
-    // Draws the characters gathered so far into the window. Whatever draws
-    // straight into the window (shapes, screenshots) calls this first, so
-    // that it lands on top of the characters drawn before it and under the
-    // cells of those drawn after it.
+    /// Draws the characters gathered so far into the window. Whatever draws
+    /// straight into the window (shapes, screenshots) calls this first, so
+    /// that it lands on top of the characters drawn before it and under the
+    /// cells of those drawn after it.
     void flushCharacters();
 
-    // With batching off, every character is drawn at once as its own
-    // rectangle and text object: the slow, plain way, kept as the reference
-    // picture that the batch must match. On by default.
+    /// With batching off, every character is drawn at once as its own
+    /// rectangle and text object: the slow, plain way, kept as the reference
+    /// picture that the batch must match. On by default.
     void setCharacterBatching(bool batching);
 
-    // Shakes the characters, each cell with its glyph, by up to the
-    // severities, in pixels, for the given number of frames, so that the
-    // picture moves as one piece; with add, the values are added to a shake
-    // that is running.
+    /// Shakes the characters, each cell with its glyph, by up to the
+    /// severities, in pixels, for the given number of frames, so that the
+    /// picture moves as one piece; with add, the values are added to a shake
+    /// that is running.
     void shake(int severityX, int severityY, int duration, bool add);
 
     int getHorizontalPixels() const { return m_window_horizontal_pixels; }
@@ -85,36 +85,36 @@ public:
     int getHorizontalChars() const { return m_window_horizontal_chars; }
     int getVerticalChars() const { return m_window_vertical_chars; }
 
-    // Saves the frame drawn in the given step, as it is shown at the start
-    // of the next, into an image file (PNG by its name): to compare the
-    // pictures of a replay and of its recording.
+    /// Saves the frame drawn in the given step, as it is shown at the start
+    /// of the next, into an image file (PNG by its name): to compare the
+    /// pictures of a replay and of its recording.
     void captureFrame(int step, const std::string& file_name);
 
-    // The world position of the view's top-left corner: characters are drawn
-    // relative to it. The world manager keeps it up to date.
+    /// The world position of the view's top-left corner: characters are drawn
+    /// relative to it. The world manager keeps it up to date.
     void setViewOrigin(Vector origin) { m_view_origin = origin; }
     Vector getViewOrigin() const { return m_view_origin; }
 
-    // The window; null before start-up, after shut-down and when headless.
+    /// The window; null before start-up, after shut-down and when headless.
     sf::RenderWindow* getWindow() const { return m_window.get(); }
-    // The terminal drawn in instead of a window; null without one.
+    /// The terminal drawn in instead of a window; null without one.
     TerminalScreen* getTerminalScreen() const { return m_terminal.get(); }
-    // Paints a cell of the view in the terminal's picture, moved by the
-    // shake; for shapes, which cover whole cells there.
+    /// Paints a cell of the view in the terminal's picture, moved by the
+    /// shake; for shapes, which cover whole cells there.
     void fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue);
 
-    // Letterboxes the picture in the window's present size, if that changed
-    // since the last call. Presenting a frame does it; so does the input
-    // manager when the window reports a new size, before it places the
-    // pointer.
+    /// Letterboxes the picture in the window's present size, if that changed
+    /// since the last call. Presenting a frame does it; so does the input
+    /// manager when the window reports a new size, before it places the
+    /// pointer.
     void fitViewToWindow();
 
-    // Where a pixel of the window lies in the picture's own pixels (those of
-    // spacesToPixels), through the letterbox; outside the picture for a pixel
-    // in the bars. The same pixel when there is no window.
+    /// Where a pixel of the window lies in the picture's own pixels (those of
+    /// spacesToPixels), through the letterbox; outside the picture for a pixel
+    /// in the bars. The same pixel when there is no window.
     Vector windowToPicturePixels(int x, int y) const;
 
-    // How glyphs are fitted into their cells; the identity before start-up.
+    /// How glyphs are fitted into their cells; the identity before start-up.
     const GlyphFit& getGlyphFit() const { return m_glyph_fit; }
 
 private:
@@ -170,36 +170,36 @@ private:
     std::string m_capture_file;
 };
 
-// The size of one cell in pixels: window pixels over window characters on
-// each axis; 0 while the character counts are 0 (before start-up).
+/// The size of one cell in pixels: window pixels over window characters on
+/// each axis; 0 while the character counts are 0 (before start-up).
 float cellWidth();
 float cellHeight();
 
-// The text's character size for a cell: the smaller cell side times the font
-// scale, truncated; never below 1, whatever the inputs.
+/// The text's character size for a cell: the smaller cell side times the font
+/// scale, truncated; never below 1, whatever the inputs.
 unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale);
 
-// The part of a window of windowWidth x windowHeight pixels, as fractions
-// of its size, that shows a picture of pictureWidth x pictureHeight pixels
-// at the largest scale that keeps its proportions, centred: the whole window
-// when their shapes agree (or any size is 0).
+/// The part of a window of windowWidth x windowHeight pixels, as fractions
+/// of its size, that shows a picture of pictureWidth x pictureHeight pixels
+/// at the largest scale that keeps its proportions, centred: the whole window
+/// when their shapes agree (or any size is 0).
 sf::FloatRect letterboxViewport(float pictureWidth, float pictureHeight, unsigned int windowWidth,
                                 unsigned int windowHeight);
 
-// Spaces to pixels and back, component by component, with the cell size.
-// pixelsToSpaces gives 0 on an axis whose cell size is 0.
+/// Spaces to pixels and back, component by component, with the cell size.
+/// pixelsToSpaces gives 0 on an axis whose cell size is 0.
 Vector spacesToPixels(Vector spaces);
 Vector pixelsToSpaces(Vector pixels);
 
-// World positions to view positions and back, with the world manager's view.
+/// World positions to view positions and back, with the world manager's view.
 Vector worldToView(Vector worldPosition);
 Vector viewToWorld(Vector viewPosition);
 
-// The palette colour as red, green and blue bytes. CUSTOM and unsupported
-// colours leave the outputs as they were, so callers start them at a colour
-// of their choice.
+/// The palette colour as red, green and blue bytes. CUSTOM and unsupported
+/// colours leave the outputs as they were, so callers start them at a colour
+/// of their choice.
 void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned char& blue);
-// The palette colour as an SFML colour; white for CUSTOM and unsupported ones.
+/// The palette colour as an SFML colour; white for CUSTOM and unsupported ones.
 sf::Color colorToSFML(Color color);
 
 } // namespace ks

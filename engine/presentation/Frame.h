@@ -7,8 +7,8 @@
 
 namespace ks {
 
-// One picture of a sprite: a rectangle of characters, stored as its rows
-// joined top to bottom. A frame without characters stands for "no frame".
+/// One picture of a sprite: a rectangle of characters, stored as its rows
+/// joined top to bottom. A frame without characters stands for "no frame".
 class Frame {
 public:
     Frame() = default;
@@ -19,10 +19,10 @@ public:
     const std::string& getString() const { return m_frame_string; }
     bool isEmpty() const { return m_frame_string.empty(); }
 
-    // Draws the characters centred on the world position, skipping the
-    // transparent character (0 for none); -1 as soon as a character cannot be
-    // drawn. Only characters the string really holds are drawn, whatever the
-    // width and height say.
+    /// Draws the characters centred on the world position, skipping the
+    /// transparent character (0 for none); -1 as soon as a character cannot be
+    /// drawn. Only characters the string really holds are drawn, whatever the
+    /// width and height say.
     int draw(Vector position, Color color, char transparency) const;
 
 private:

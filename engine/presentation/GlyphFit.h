@@ -6,37 +6,37 @@
 
 namespace ks {
 
-// How every glyph is scaled and moved so that it stays inside its own cell.
-// A cell is painted before its glyph, and the cells of characters drawn
-// later paint over whatever of a glyph reaches into them; a font whose
-// glyphs are wider than a cell (most are, at a character size chosen from
-// the cell's narrow side) would lose their right parts to the next cell.
-//
-// The fit is one scale and one offset for all glyphs, chosen once for a font
-// and a character size: the box that holds the quad of every printable ASCII
-// glyph (its bitmap with the text object's padding of one pixel) is shrunk
-// on an axis where it does not fit into the cell, never enlarged. Where the
-// cell reaches over the text's origin (across a row), it is shrunk about the
-// origin, which stays put; elsewhere (down a column, where the cell begins
-// below the origin) it is shrunk to the cell's length if need be and moved
-// the least that puts it inside. A font that already fits is left exactly as
-// it is drawn unfitted.
+/// How every glyph is scaled and moved so that it stays inside its own cell.
+/// A cell is painted before its glyph, and the cells of characters drawn
+/// later paint over whatever of a glyph reaches into them; a font whose
+/// glyphs are wider than a cell (most are, at a character size chosen from
+/// the cell's narrow side) would lose their right parts to the next cell.
+///
+/// The fit is one scale and one offset for all glyphs, chosen once for a font
+/// and a character size: the box that holds the quad of every printable ASCII
+/// glyph (its bitmap with the text object's padding of one pixel) is shrunk
+/// on an axis where it does not fit into the cell, never enlarged. Where the
+/// cell reaches over the text's origin (across a row), it is shrunk about the
+/// origin, which stays put; elsewhere (down a column, where the cell begins
+/// below the origin) it is shrunk to the cell's length if need be and moved
+/// the least that puts it inside. A font that already fits is left exactly as
+/// it is drawn unfitted.
 class GlyphFit {
 public:
-    // The identity: no scale, no offset.
+    /// The identity: no scale, no offset.
     GlyphFit() = default;
 
-    // The fit for the font's bold glyphs at the character size, for a cell
-    // given relative to the text's origin, in pixels.
+    /// The fit for the font's bold glyphs at the character size, for a cell
+    /// given relative to the text's origin, in pixels.
     static GlyphFit forFont(const sf::Font& font, unsigned int characterSize, sf::FloatRect cell);
 
-    // Multiplies a glyph's coordinates relative to the text's origin.
+    /// Multiplies a glyph's coordinates relative to the text's origin.
     sf::Vector2f getScale() const { return m_scale; }
-    // Added to the text's origin, in pixels.
+    /// Added to the text's origin, in pixels.
     sf::Vector2f getOffset() const { return m_offset; }
 
-    // The box every printable glyph's quad lies in, relative to the text's
-    // origin before fitting; empty for a font without such glyphs.
+    /// The box every printable glyph's quad lies in, relative to the text's
+    /// origin before fitting; empty for a font without such glyphs.
     sf::FloatRect getGlyphBox() const { return m_glyph_box; }
 
 private:

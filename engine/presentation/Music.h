@@ -6,25 +6,25 @@
 
 namespace ks {
 
-// A long track, streamed from its file while it plays so that it never sits
-// in memory as decoded samples.
+/// A long track, streamed from its file while it plays so that it never sits
+/// in memory as decoded samples.
 class Music {
 public:
     Music() = default;
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    // Opens the file for streaming (any format SFML streams, such as Ogg
-    // Vorbis); 0 or -1.
+    /// Opens the file for streaming (any format SFML streams, such as Ogg
+    /// Vorbis); 0 or -1.
     int load(const std::string& filename);
 
     void setLabel(const std::string& label) { m_label = label; }
     std::string getLabel() const { return m_label; }
 
-    // Starts the track, or carries on from where pause left it.
+    /// Starts the track, or carries on from where pause left it.
     void play(bool loop);
     void stop();
-    // Holds the track at its place until the next play.
+    /// Holds the track at its place until the next play.
     void pause();
 
 private:

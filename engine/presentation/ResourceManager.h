@@ -11,36 +11,36 @@
 
 namespace ks {
 
-// The most assets of each kind the resource manager holds.
+/// The most assets of each kind the resource manager holds.
 constexpr int MAX_SPRITES = 1000;
 constexpr int MAX_SOUNDS = 100;
 constexpr int MAX_MUSICS = 50;
 
-// Loads the game's sprites, sound effects and music tracks once and hands
-// them out by label. It owns them; objects and the game keep plain pointers.
-// Labels need not be unique: a lookup finds the first asset loaded under it.
+/// Loads the game's sprites, sound effects and music tracks once and hands
+/// them out by label. It owns them; objects and the game keep plain pointers.
+/// Labels need not be unique: a lookup finds the first asset loaded under it.
 class ResourceManager : public Manager {
 public:
     static ResourceManager& getInstance();
 
-    // Forgets the loaded sounds and music (their slots are reused); always 0.
+    /// Forgets the loaded sounds and music (their slots are reused); always 0.
     int startUp() override;
-    // Destroys the sprites, stops every sound and music track.
+    /// Destroys the sprites, stops every sound and music track.
     void shutDown() override;
 
-    // Reads a sprite file and keeps the sprite under the label; 0 or -1.
+    /// Reads a sprite file and keeps the sprite under the label; 0 or -1.
     int loadSprite(const std::string& filename, const std::string& label);
-    // The first sprite loaded under the label, or null.
+    /// The first sprite loaded under the label, or null.
     Sprite* getSprite(const std::string& label) const;
 
     int loadSound(const std::string& filename, const std::string& label);
     Sound* getSound(const std::string& label);
 
-    // Music needs a non-empty label.
+    /// Music needs a non-empty label.
     int loadMusic(const std::string& filename, const std::string& label);
     Music* getMusic(const std::string& label);
 
-    // False when the machine had no playback device, so the game runs silent.
+    /// False when the machine had no playback device, so the game runs silent.
     bool isSoundOn() const { return m_is_sound_on; }
 
 private:

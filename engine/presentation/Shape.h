@@ -7,7 +7,7 @@
 
 namespace ks {
 
-// The figures a shape can take. SHAPE_NONE is for objects that draw none.
+/// The figures a shape can take. SHAPE_NONE is for objects that draw none.
 enum ShapeType : int {
     SHAPE_NONE = -1,
     SHAPE_CIRCLE = 0,
@@ -15,31 +15,31 @@ enum ShapeType : int {
     SHAPE_TRIANGLE = 2,
 };
 
-// A filled circle, square or triangle that an object draws in addition to its
-// sprite, sized in pixels and painted straight into the window rather than
-// through the character cells. All shapes share one drawing primitive, so
-// drawing allocates nothing.
+/// A filled circle, square or triangle that an object draws in addition to its
+/// sprite, sized in pixels and painted straight into the window rather than
+/// through the character cells. All shapes share one drawing primitive, so
+/// drawing allocates nothing.
 class Shape {
 public:
-    // A white, opaque circle as large as the text's glyphs: the font scale
-    // times the smaller cell side in whole pixels (0 before the display has
-    // started).
+    /// A white, opaque circle as large as the text's glyphs: the font scale
+    /// times the smaller cell side in whole pixels (0 before the display has
+    /// started).
     Shape();
 
-    // 0, or -1 for a value that is not a ShapeType (the type is kept).
+    /// 0, or -1 for a value that is not a ShapeType (the type is kept).
     int setType(int type);
     ShapeType getType() const { return m_type; }
     void setSize(float size) { m_size = size; }
     float getSize() const { return m_size; }
-    // The red, green and blue drawn for CUSTOM are those of the last named
-    // colour drawn, white at first.
+    /// The red, green and blue drawn for CUSTOM are those of the last named
+    /// colour drawn, white at first.
     void setColor(Color color) { m_color = color; }
     Color getColor() const { return m_color; }
     void setOpacity(unsigned char opacity) { m_opacity = opacity; }
     unsigned char getOpacity() const { return m_opacity; }
 
-    // Draws the shape about the object's world position. Without a window,
-    // or for SHAPE_NONE, nothing is drawn.
+    /// Draws the shape about the object's world position. Without a window,
+    /// or for SHAPE_NONE, nothing is drawn.
     void draw(Vector worldPosition);
 
 private:
@@ -52,9 +52,9 @@ private:
     unsigned char m_opacity = 255;
 };
 
-// How the shared circle primitive is laid out to draw one shape: its number
-// of points, its radius and its top-left position in pixels, and its
-// rotation in degrees.
+/// How the shared circle primitive is laid out to draw one shape: its number
+/// of points, its radius and its top-left position in pixels, and its
+/// rotation in degrees.
 struct ShapeGeometry {
     std::size_t pointCount = 0;
     float radius = 0.0f;
@@ -62,10 +62,10 @@ struct ShapeGeometry {
     float rotation = 0.0f;
 };
 
-// The layout for a shape of that type (not SHAPE_NONE) and size at the pixel
-// position. A circle gets between 3 and 10 points, one per pixel of size; a
-// square is a four-point circle turned by 45 degrees, its radius shrunk by
-// the font scale.
+/// The layout for a shape of that type (not SHAPE_NONE) and size at the pixel
+/// position. A circle gets between 3 and 10 points, one per pixel of size; a
+/// square is a four-point circle turned by 45 degrees, its radius shrunk by
+/// the font scale.
 ShapeGeometry shapeGeometry(ShapeType type, float size, Vector pixel, float fontScale);
 
 } // namespace ks

@@ -7,24 +7,24 @@
 
 namespace ks {
 
-// A short sound effect, decoded whole into memory when loaded so that
-// playing it costs no file access. It has one voice: playing it while it
-// still sounds starts it again from the beginning.
+/// A short sound effect, decoded whole into memory when loaded so that
+/// playing it costs no file access. It has one voice: playing it while it
+/// still sounds starts it again from the beginning.
 class Sound {
 public:
     Sound() = default;
-    // Detaches the buffer first, so the voice never refers to freed samples.
+    /// Detaches the buffer first, so the voice never refers to freed samples.
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // Decodes the file (any format SFML reads, such as WAV); 0 or -1.
+    /// Decodes the file (any format SFML reads, such as WAV); 0 or -1.
     int load(const std::string& filename);
 
     void setLabel(const std::string& label) { m_label = label; }
     std::string getLabel() const { return m_label; }
 
-    // Plays from the beginning, looping or not.
+    /// Plays from the beginning, looping or not.
     void play(bool loop);
     void stop();
 

@@ -10,15 +10,15 @@
 
 namespace ks {
 
-// Reads one sprite file: a HEADER with the keys frames, width, height,
-// color, transparency and slowdown, a BODY of frames (rows of exactly the
-// width, each frame closed by "end") and a FOOTER with a version. Every
-// problem is written to the log with the number of the file line concerned.
-// The file is never trusted: the header's frame count only caps the frames,
-// and storage grows as frames are really read.
+/// Reads one sprite file: a HEADER with the keys frames, width, height,
+/// color, transparency and slowdown, a BODY of frames (rows of exactly the
+/// width, each frame closed by "end") and a FOOTER with a version. Every
+/// problem is written to the log with the number of the file line concerned.
+/// The file is never trusted: the header's frame count only caps the frames,
+/// and storage grows as frames are really read.
 class SpriteReader {
 public:
-    // The sprite, or null when the file cannot be read or is malformed.
+    /// The sprite, or null when the file cannot be read or is malformed.
     std::unique_ptr<Sprite> read(const std::string& filename);
 
 private:

@@ -8,40 +8,40 @@
 
 namespace ks {
 
-// The character grid drawn into the terminal the program runs in instead of
-// a window. Characters are gathered for the next picture, which present
-// sends: the grid centred in the terminal, only the cells that changed
-// written. A terminal smaller than the grid shows one line saying so instead,
-// and the picture comes back whole once the terminal is large enough again.
-// Colours are terminal colour numbers (see terminalColorFor).
+/// The character grid drawn into the terminal the program runs in instead of
+/// a window. Characters are gathered for the next picture, which present
+/// sends: the grid centred in the terminal, only the cells that changed
+/// written. A terminal smaller than the grid shows one line saying so instead,
+/// and the picture comes back whole once the terminal is large enough again.
+/// Colours are terminal colour numbers (see terminalColorFor).
 class TerminalScreen {
 public:
-    // A grid of the given size in cells, blank in the background colour.
+    /// A grid of the given size in cells, blank in the background colour.
     TerminalScreen(int columns, int rows, int background);
 
-    // Takes over the terminal on the given streams (of type $TERM); false
-    // when it cannot be used.
+    /// Takes over the terminal on the given streams (of type $TERM); false
+    /// when it cannot be used.
     bool open(std::FILE* output, std::FILE* input);
-    // Gives the terminal back as it was.
+    /// Gives the terminal back as it was.
     void close();
 
-    // Puts a character into the next picture at a cell of the grid, on the
-    // grid's background; cells outside the grid are left out.
+    /// Puts a character into the next picture at a cell of the grid, on the
+    /// grid's background; cells outside the grid are left out.
     void put(int column, int row, char character, int foreground);
-    // Paints a cell of the next picture in a colour, as shapes cover cells.
+    /// Paints a cell of the next picture in a colour, as shapes cover cells.
     void fill(int column, int row, int color);
 
-    // Shows the picture gathered since the last call and starts the next.
+    /// Shows the picture gathered since the last call and starts the next.
     void present();
 
-    // Whether the terminal was too small for the grid at the last present.
+    /// Whether the terminal was too small for the grid at the last present.
     bool isTooSmall() const { return m_too_small; }
-    // The terminal cell of the grid's top-left corner.
+    /// The terminal cell of the grid's top-left corner.
     int getOriginColumn() const { return m_origin_column; }
     int getOriginRow() const { return m_origin_row; }
-    // Whether the terminal reports key releases (see TerminalSession).
+    /// Whether the terminal reports key releases (see TerminalSession).
     bool hasKeyReleases() const { return m_session.hasKeyReleases(); }
-    // 8, 256 or 2^24 (24-bit colour); 0 without colour.
+    /// 8, 256 or 2^24 (24-bit colour); 0 without colour.
     int getColorCount() const { return m_session.getColorCount(); }
 
 private:
@@ -76,15 +76,15 @@ private:
     int m_origin_row = 0;
 };
 
-// The terminal colour number for a palette colour: the terminal's own eight.
+/// The terminal colour number for a palette colour: the terminal's own eight.
 int terminalColorFor(int paletteColor);
-// The terminal colour number for red, green and blue bytes in a terminal of
-// that many colours: the colour itself in 24-bit colour, the nearest of the
-// 240 colours of the 256-colour cube and grey ramp with 256, the nearest of
-// the eight otherwise.
+/// The terminal colour number for red, green and blue bytes in a terminal of
+/// that many colours: the colour itself in 24-bit colour, the nearest of the
+/// 240 colours of the 256-colour cube and grey ramp with 256, the nearest of
+/// the eight otherwise.
 int terminalColorFor(unsigned char red, unsigned char green, unsigned char blue, int colorCount);
 
-// The line a terminal smaller than the grid shows.
+/// The line a terminal smaller than the grid shows.
 std::string terminalTooSmallText(int needColumns, int needRows, int haveColumns, int haveRows);
 
 } // namespace ks

@@ -10,37 +10,37 @@ namespace ks {
 
 class Object;
 
-// A uniform grid of square cells laid over an area of the world, in which
-// each solid object is filed in every cell its world box covers, so that a
-// collision query reads only the objects of the cells its own box covers.
-// Each entry keeps the edges of the object's world box, so that a query tests
-// the boxes of a cell one after the other without reaching into the objects.
-// Positions beyond the area count as in the nearest edge cell, so objects
-// outside the world have a place too. Objects whose box covers many cells,
-// or whose box has no sensible extent, are kept in one list of their own
-// that every query reads.
-//
-// A cell is found from a coordinate by a function that never decreases as
-// the coordinate grows, so two boxes that touch (edges count) always share
-// a cell: the grid only narrows the search, it never changes its result.
+/// A uniform grid of square cells laid over an area of the world, in which
+/// each solid object is filed in every cell its world box covers, so that a
+/// collision query reads only the objects of the cells its own box covers.
+/// Each entry keeps the edges of the object's world box, so that a query tests
+/// the boxes of a cell one after the other without reaching into the objects.
+/// Positions beyond the area count as in the nearest edge cell, so objects
+/// outside the world have a place too. Objects whose box covers many cells,
+/// or whose box has no sensible extent, are kept in one list of their own
+/// that every query reads.
+///
+/// A cell is found from a coordinate by a function that never decreases as
+/// the coordinate grows, so two boxes that touch (edges count) always share
+/// a cell: the grid only narrows the search, it never changes its result.
 class CollisionGrid {
 public:
     CollisionGrid();
 
-    // Lays cells of about cell_size spaces over the area and forgets every
-    // object it held.
+    /// Lays cells of about cell_size spaces over the area and forgets every
+    /// object it held.
     void reset(const Box& area, float cell_size);
-    // Files the object under its world box; it must not be filed already.
+    /// Files the object under its world box; it must not be filed already.
     void insert(Object* p_o);
     void remove(Object* p_o);
-    // Files the object again after its position changed.
+    /// Files the object again after its position changed.
     void moved(Object* p_o);
 
-    // Appends every filed object other than the one left out whose world box
-    // intersects the box (boxIntersectsBox), each once, in no particular
-    // order. false, appending nothing, when the box has no
-    // sensible extent or covers so many cells that testing every solid
-    // object costs less.
+    /// Appends every filed object other than the one left out whose world box
+    /// intersects the box (boxIntersectsBox), each once, in no particular
+    /// order. false, appending nothing, when the box has no
+    /// sensible extent or covers so many cells that testing every solid
+    /// object costs less.
     bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
 
 private:

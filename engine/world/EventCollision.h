@@ -7,8 +7,8 @@ namespace ks {
 
 class Object;
 
-// Sent to the objects of a collision. Object 1 is the one that moved, object
-// 2 the one it ran into, and the position is where object 1 was moving to.
+/// Sent to the objects of a collision. Object 1 is the one that moved, object
+/// 2 the one it ran into, and the position is where object 1 was moving to.
 class EventCollision : public Event {
 public:
     EventCollision();

@@ -12,39 +12,39 @@ namespace ks {
 class Event;
 class Object;
 
-// The most event types one manager keeps interest lists for.
+/// The most event types one manager keeps interest lists for.
 constexpr int MAX_EVENTS = 100;
 
-// A manager that produces events for objects: the publish-subscribe table
-// through which objects register interest in an event type and receive the
-// events of that type. Which types a manager produces is decided by its
-// isValid.
+/// A manager that produces events for objects: the publish-subscribe table
+/// through which objects register interest in an event type and receive the
+/// events of that type. Which types a manager produces is decided by its
+/// isValid.
 class EventManager : public Manager {
 public:
-    // Adds the object to the interest list of the event type; -1 when this
-    // manager does not produce the type, the pointer is null, or the table
-    // of MAX_EVENTS types is full.
+    /// Adds the object to the interest list of the event type; -1 when this
+    /// manager does not produce the type, the pointer is null, or the table
+    /// of MAX_EVENTS types is full.
     int registerInterest(Object* p_o, const std::string& event_type);
-    // Removes the object's first registration for the type; -1 if it has none.
+    /// Removes the object's first registration for the type; -1 if it has none.
     int unregisterInterest(Object* p_o, const std::string& event_type);
 
-    // Hands the event to every active object interested in its type, as the
-    // list stood when delivery began: handlers may change interest or
-    // activity safely, and objects that register meanwhile wait for the next
-    // event. Returns the number of handlers called.
+    /// Hands the event to every active object interested in its type, as the
+    /// list stood when delivery began: handlers may change interest or
+    /// activity safely, and objects that register meanwhile wait for the next
+    /// event. Returns the number of handlers called.
     int onEvent(const Event* p_event) const;
 
-    // The number of event types with at least one interested object.
+    /// The number of event types with at least one interested object.
     int getEventCount() const { return m_event_count; }
-    // The event type in table slot i (0 to getEventCount() - 1).
+    /// The event type in table slot i (0 to getEventCount() - 1).
     std::string getEventName(int i) const { return m_event_names[i]; }
-    // The objects interested in the event type (empty if none).
+    /// The objects interested in the event type (empty if none).
     ObjectList getInterested(const std::string& event_type) const;
 
-    // The manager that produces an event type for objects. The layers above
-    // the world (input, network, the game loop) claim their types at program
-    // start with the function that reaches their manager; every type nobody
-    // claimed belongs to the world manager.
+    /// The manager that produces an event type for objects. The layers above
+    /// the world (input, network, the game loop) claim their types at program
+    /// start with the function that reaches their manager; every type nobody
+    /// claimed belongs to the world manager.
     using Producer = EventManager& (*)();
     static void claimEventType(const std::string& event_type, Producer producer);
     static EventManager& producerOf(const std::string& event_type);

@@ -4,7 +4,7 @@
 
 namespace ks {
 
-// Sent to an object that leaves the world's boundary.
+/// Sent to an object that leaves the world's boundary.
 class EventOut : public Event {
 public:
     EventOut();

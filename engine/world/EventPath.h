@@ -5,8 +5,8 @@
 
 namespace ks {
 
-// Sent by the path manager to the object whose path search ended: the
-// search's result code and, when one was found, the path.
+/// Sent by the path manager to the object whose path search ended: the
+/// search's result code and, when one was found, the path.
 class EventPath : public Event {
 public:
     EventPath();

@@ -4,8 +4,8 @@
 
 namespace ks {
 
-// Updates the view objects whose view string equals the tag: with delta the
-// value is added to theirs, otherwise it replaces theirs.
+/// Updates the view objects whose view string equals the tag: with delta the
+/// value is added to theirs, otherwise it replaces theirs.
 class EventView : public Event {
 public:
     EventView();

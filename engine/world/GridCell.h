@@ -2,8 +2,8 @@
 
 namespace ks {
 
-// One whole-space cell of the world's grid. Cell (x, y) is the world
-// position (x, y).
+/// One whole-space cell of the world's grid. Cell (x, y) is the world
+/// position (x, y).
 struct GridCell {
     int x = 0;
     int y = 0;

@@ -2,11 +2,11 @@
 
 namespace ks {
 
-// Where an object sits in the scene graph's lists: its slot in each list
-// that holds it, or -1. With these the lists insert and remove in constant
-// time instead of searching. An object is in at most one list of each kind
-// (one altitude's visible list, one type's list), so one place per kind will
-// do; a slot is always checked to hold the object before it is trusted.
+/// Where an object sits in the scene graph's lists: its slot in each list
+/// that holds it, or -1. With these the lists insert and remove in constant
+/// time instead of searching. An object is in at most one list of each kind
+/// (one altitude's visible list, one type's list), so one place per kind will
+/// do; a slot is always checked to hold the object before it is trusted.
 struct ListPlaces {
     int active = -1;
     int inactive = -1;

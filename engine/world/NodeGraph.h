@@ -8,19 +8,19 @@
 
 namespace ks {
 
-// The per-cell data of one path search: one node per cell of a grid of
-// width x height cells. The graph keeps the size it was built with, so a
-// world boundary that changes during the search never changes which cells
-// exist. A grid without cells, or one too large to allocate, leaves the
-// graph absent.
+/// The per-cell data of one path search: one node per cell of a grid of
+/// width x height cells. The graph keeps the size it was built with, so a
+/// world boundary that changes during the search never changes which cells
+/// exist. A grid without cells, or one too large to allocate, leaves the
+/// graph absent.
 class NodeGraph {
 public:
     struct Node {
-        // The cost of the best known way from the start; unreached until set.
+        /// The cost of the best known way from the start; unreached until set.
         float g = std::numeric_limits<float>::infinity();
-        // g plus the estimated cost from here to the goal.
+        /// g plus the estimated cost from here to the goal.
         float f = std::numeric_limits<float>::infinity();
-        // The cell the best known way arrives from; outside the grid until set.
+        /// The cell the best known way arrives from; outside the grid until set.
         GridCell parent{-1, -1};
         bool open = false;
         bool closed = false;
@@ -32,9 +32,9 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
 
-    // Whether the cell is one of the graph's own.
+    /// Whether the cell is one of the graph's own.
     bool contains(GridCell cell) const;
-    // The cell's node; the cell must be contained.
+    /// The cell's node; the cell must be contained.
     Node& at(GridCell cell) { return m_nodes[index(cell)]; }
     const Node& at(GridCell cell) const { return m_nodes[index(cell)]; }
 

@@ -5,9 +5,9 @@ namespace ks {
 class Object;
 class ObjectList;
 
-// Walks an ObjectList by slot index. It reads the list's count at every call,
-// so changing the list while walking it shifts pointers under the iterator:
-// code that may change a list while walking it walks a copy.
+/// Walks an ObjectList by slot index. It reads the list's count at every call,
+/// so changing the list while walking it shifts pointers under the iterator:
+/// code that may change a list while walking it walks a copy.
 class ObjectListIterator {
 public:
     explicit ObjectListIterator(const ObjectList* p_list);
@@ -15,7 +15,7 @@ public:
     void first() { m_index = 0; }
     void next();
     bool isDone() const;
-    // The pointer at the current slot, or null past the end.
+    /// The pointer at the current slot, or null past the end.
     Object* currentObject() const;
 
 private:

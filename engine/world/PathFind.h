@@ -11,38 +11,38 @@ namespace ks {
 
 class Object;
 
-// One best-first (A*) search for a path over the whole-space cells of the
-// world, advanced one expansion at a time so that a long search can be
-// spread over many steps. A cell is blocked when the owner placed there
-// would overlap a HARD object that does not cover the goal, so a goal inside
-// a HARD object can still be reached. With a target object, arriving at any
-// cell where the owner would overlap the target placed at the goal counts.
-// The search belongs to its owner object, which deletes it.
+/// One best-first (A*) search for a path over the whole-space cells of the
+/// world, advanced one expansion at a time so that a long search can be
+/// spread over many steps. A cell is blocked when the owner placed there
+/// would overlap a HARD object that does not cover the goal, so a goal inside
+/// a HARD object can still be reached. With a target object, arriving at any
+/// cell where the owner would overlap the target placed at the goal counts.
+/// The search belongs to its owner object, which deletes it.
 class PathFind {
 public:
-    // Results of one search step.
+    /// Results of one search step.
     static constexpr int FAILED = 0;
     static constexpr int SEARCHING = 1;
     static constexpr int FOUND = 2;
 
-    // A search for the owner from the start to the goal over a grid of
-    // width x height cells; the target may be null. A grid without cells
-    // leaves the node graph absent, and the search fails at its first step.
+    /// A search for the owner from the start to the goal over a grid of
+    /// width x height cells; the target may be null. A grid without cells
+    /// leaves the node graph absent, and the search fails at its first step.
     PathFind(Object* p_owner, Object* p_target, GridCell start, GridCell goal, int width, int height);
     PathFind(const PathFind&) = delete;
     PathFind& operator=(const PathFind&) = delete;
 
-    // Expands the most promising open cell: FOUND on arrival, FAILED when
-    // nothing is left to expand (or there is no node graph), else SEARCHING.
+    /// Expands the most promising open cell: FOUND on arrival, FAILED when
+    /// nothing is left to expand (or there is no node graph), else SEARCHING.
     int cycleOnce();
 
-    // Once found, the cells from the start to the goal as positions, at
-    // index 0; otherwise an empty path.
+    /// Once found, the cells from the start to the goal as positions, at
+    /// index 0; otherwise an empty path.
     Path getPath() const;
 
     Object* getObject() const { return m_p_owner; }
     Object* getTarget() const { return m_p_target; }
-    // Drops the target, which is going away; the search carries on to the goal.
+    /// Drops the target, which is going away; the search carries on to the goal.
     void forgetTarget() { m_p_target = nullptr; }
     GridCell getStart() const { return m_start; }
     GridCell getGoal() const { return m_goal; }

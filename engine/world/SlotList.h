@@ -10,14 +10,14 @@ namespace ks {
 
 class Object;
 
-// Object pointers in insertion order, as the world keeps them: appending
-// and removing cost no copying, and a walk (SlotListWalk) sees the list as
-// it was when the walk began without copying it.
-//
-// A removed object leaves an empty slot behind; the slots are closed up
-// when more than half are empty and no walk is under way, which keeps the
-// order. A list given a kind of place (ListPlaces) keeps each object's slot
-// in the object, so removal finds it at once; other lists search for it.
+/// Object pointers in insertion order, as the world keeps them: appending
+/// and removing cost no copying, and a walk (SlotListWalk) sees the list as
+/// it was when the walk began without copying it.
+///
+/// A removed object leaves an empty slot behind; the slots are closed up
+/// when more than half are empty and no walk is under way, which keeps the
+/// order. A list given a kind of place (ListPlaces) keeps each object's slot
+/// in the object, so removal finds it at once; other lists search for it.
 class SlotList {
 public:
     SlotList() = default;
@@ -25,25 +25,25 @@ public:
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
 
-    // Appends the pointer; -1 for a null pointer. A pointer may be held twice.
+    /// Appends the pointer; -1 for a null pointer. A pointer may be held twice.
     int insert(Object* p_o);
-    // Removes the first slot holding the pointer; -1 if none does.
+    /// Removes the first slot holding the pointer; -1 if none does.
     int remove(Object* p_o);
 
     int getCount() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
-    // The objects in order, as a list of their own.
+    /// The objects in order, as a list of their own.
     ObjectList toObjectList() const;
-    // Calls visit with each object in order; visit must not change the list.
+    /// Calls visit with each object in order; visit must not change the list.
     template <typename Visit>
     void forEach(Visit visit) const {
         for (const Slot& slot : m_slots)
             if (slot.p_o && slot.removed_at == 0)
                 visit(slot.p_o);
     }
-    // A number that grows with the object's place in the list, for sorting
-    // objects into list order. Only for a list that keeps places, and only
-    // for an object it holds.
+    /// A number that grows with the object's place in the list, for sorting
+    /// objects into list order. Only for a list that keeps places, and only
+    /// for an object it holds.
     int orderOf(const Object* p_o) const;
 
 private:

@@ -7,10 +7,10 @@ namespace ks {
 class Object;
 class SlotList;
 
-// Walks a SlotList as it was when the walk began, as a copy of it would be
-// walked: objects appended meanwhile are not reached, objects removed
-// meanwhile still are, each in its old place. The list must outlive the
-// walk; walks may nest.
+/// Walks a SlotList as it was when the walk began, as a copy of it would be
+/// walked: objects appended meanwhile are not reached, objects removed
+/// meanwhile still are, each in its old place. The list must outlive the
+/// walk; walks may nest.
 class SlotListWalk {
 public:
     explicit SlotListWalk(SlotList& list);
@@ -18,7 +18,7 @@ public:
     SlotListWalk(const SlotListWalk&) = delete;
     SlotListWalk& operator=(const SlotListWalk&) = delete;
 
-    // The next object, or null at the end.
+    /// The next object, or null at the end.
     Object* next();
 
 private:

@@ -16,74 +16,74 @@ namespace ks {
 
 class Object;
 
-// Owns the game world: every object (indexed by the scene graph), the objects
-// waiting to be deleted, the world's boundary and the view, the part of the
-// world the window shows. Each turn of the game loop it moves the active
-// objects through the collision rules and deletes what was marked, then
-// draws the visible objects altitude by altitude. It also delivers the
-// world's own broadcast events (every type that no other manager produces).
+/// Owns the game world: every object (indexed by the scene graph), the objects
+/// waiting to be deleted, the world's boundary and the view, the part of the
+/// world the window shows. Each turn of the game loop it moves the active
+/// objects through the collision rules and deletes what was marked, then
+/// draws the visible objects altitude by altitude. It also delivers the
+/// world's own broadcast events (every type that no other manager produces).
 class WorldManager : public EventManager {
 public:
     static WorldManager& getInstance();
 
     int startUp() override;
-    // Stops the manager, then deletes every object still in the world.
+    /// Stops the manager, then deletes every object still in the world.
     void shutDown() override;
-    // Every event type except input, steps, and the collision and out
-    // events, which go straight to the objects concerned.
+    /// Every event type except input, steps, and the collision and out
+    /// events, which go straight to the objects concerned.
     bool isValid(const std::string& event_type) const override;
 
-    // Called by the object's constructor and destructor.
+    /// Called by the object's constructor and destructor.
     int insertObject(Object* p_o);
     int removeObject(Object* p_o);
 
-    // Defers deleting the object to the end of this turn's update. Marking an
-    // object twice is harmless: it is deleted once.
+    /// Defers deleting the object to the end of this turn's update. Marking an
+    /// object twice is harmless: it is deleted once.
     int markForDelete(Object* p_o);
 
-    // Moves the object to where, unless a collision blocks it; sends the
-    // collision and out events the move causes. 0 when the object was
-    // placed (possibly at a slide position), -1 when it stayed put.
+    /// Moves the object to where, unless a collision blocks it; sends the
+    /// collision and out events the move causes. 0 when the object was
+    /// placed (possibly at a slide position), -1 when it stayed put.
     int moveObject(Object* p_o, Vector where);
-    // The solid objects, other than the object itself, that its box would
-    // overlap at where, in solid-list order.
+    /// The solid objects, other than the object itself, that its box would
+    /// overlap at where, in solid-list order.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
-    // Collision queries read only the solid objects filed near the place in
-    // question in a grid over the boundary (the broad phase, on by default),
-    // or, with it off, test every solid object, as a reference to compare
-    // against. The answers are the same either way.
+    /// Collision queries read only the solid objects filed near the place in
+    /// question in a grid over the boundary (the broad phase, on by default),
+    /// or, with it off, test every solid object, as a reference to compare
+    /// against. The answers are the same either way.
     void setBroadPhase(bool broad_phase);
     bool getBroadPhase() const { return m_scene_graph.isGridUsed(); }
-    // The side of the grid's cells in spaces; larger boundaries may get
-    // larger cells.
+    /// The side of the grid's cells in spaces; larger boundaries may get
+    /// larger cells.
     void setBroadPhaseCellSize(float cell_size);
 
-    // One turn of the world: moves, path steps, acceleration, deletions.
+    /// One turn of the world: moves, path steps, acceleration, deletions.
     void update();
-    // Draws the visible objects within the view, lowest altitude first.
+    /// Draws the visible objects within the view, lowest altitude first.
     void draw();
 
-    // A copy of the active objects, followed by the inactive ones if asked.
+    /// A copy of the active objects, followed by the inactive ones if asked.
     ObjectList getAllObjects(bool include_inactive = false) const;
     ObjectList objectsOfType(const std::string& type);
     SceneGraph& getSceneGraph() { return m_scene_graph; }
     const SceneGraph& getSceneGraph() const { return m_scene_graph; }
 
-    // The grid of the broad phase is laid over the boundary.
+    /// The grid of the broad phase is laid over the boundary.
     void setBoundary(Box boundary);
     Box getBoundary() const { return m_boundary; }
     void setView(Box view);
     Box getView() const { return m_view; }
-    // Centres the view on the position, kept within the boundary.
+    /// Centres the view on the position, kept within the boundary.
     void setViewPosition(Vector centre);
-    // The fraction of the view, per axis, inside which a followed object may
-    // move without moving the view. Values outside 0..1 are kept but warned of.
+    /// The fraction of the view, per axis, inside which a followed object may
+    /// move without moving the view. Values outside 0..1 are kept but warned of.
     void setViewSlack(Vector slack);
     Vector getViewSlack() const { return m_view_slack; }
-    // Makes the view follow the object (null stops following): the view is
-    // centred on it now and kept on it, within the slack, as it moves. The
-    // object is forgotten when it leaves the world.
+    /// Makes the view follow the object (null stops following): the view is
+    /// centred on it now and kept on it, within the slack, as it moves. The
+    /// object is forgotten when it leaves the world.
     void setViewFollowing(Object* p_o);
     Object* getViewFollowing() const { return m_p_view_following; }
 
