@@ -42,6 +42,7 @@ enum Justification : int {
 /// operation is refused.
 class DisplayManager : public Manager {
 public:
+    /// The one instance.
     static DisplayManager& getInstance();
 
     DisplayManager(const DisplayManager&) = delete;
@@ -55,6 +56,8 @@ public:
 
     /// Draws one character at a world position; 0 or -1.
     int drawCharacter(Vector worldPosition, char character, Color color);
+    /// Draws one character at a world position in the given red, green and
+    /// blue; 0 or -1.
     int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green, unsigned char blue);
     /// Draws a string one character per cell, justified about the position.
     int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
@@ -80,9 +83,13 @@ public:
     /// that is running.
     void shake(int severityX, int severityY, int duration, bool add);
 
+    /// The picture's width in pixels, as configured.
     int getHorizontalPixels() const { return m_window_horizontal_pixels; }
+    /// The picture's height in pixels, as configured.
     int getVerticalPixels() const { return m_window_vertical_pixels; }
+    /// The grid's width in characters, as configured.
     int getHorizontalChars() const { return m_window_horizontal_chars; }
+    /// The grid's height in characters, as configured.
     int getVerticalChars() const { return m_window_vertical_chars; }
 
     /// Saves the frame drawn in the given step, as it is shown at the start
@@ -93,6 +100,7 @@ public:
     /// The world position of the view's top-left corner: characters are drawn
     /// relative to it. The world manager keeps it up to date.
     void setViewOrigin(Vector origin) { m_view_origin = origin; }
+    /// The world position of the view's top-left corner.
     Vector getViewOrigin() const { return m_view_origin; }
 
     /// The window; null before start-up, after shut-down and when headless.
@@ -170,10 +178,16 @@ private:
     std::string m_capture_file;
 };
 
+/// @name Cell size
 /// The size of one cell in pixels: window pixels over window characters on
 /// each axis; 0 while the character counts are 0 (before start-up).
+/// @{
+
+/// The cell's width in pixels.
 float cellWidth();
+/// The cell's height in pixels.
 float cellHeight();
+/// @}
 
 /// The text's character size for a cell: the smaller cell side times the font
 /// scale, truncated; never below 1, whatever the inputs.
@@ -186,14 +200,26 @@ unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale
 sf::FloatRect letterboxViewport(float pictureWidth, float pictureHeight, unsigned int windowWidth,
                                 unsigned int windowHeight);
 
+/// @name Spaces and pixels
 /// Spaces to pixels and back, component by component, with the cell size.
 /// pixelsToSpaces gives 0 on an axis whose cell size is 0.
-Vector spacesToPixels(Vector spaces);
-Vector pixelsToSpaces(Vector pixels);
+/// @{
 
+/// The pixels of a distance in spaces.
+Vector spacesToPixels(Vector spaces);
+/// The spaces of a distance in pixels.
+Vector pixelsToSpaces(Vector pixels);
+/// @}
+
+/// @name World and view
 /// World positions to view positions and back, with the world manager's view.
+/// @{
+
+/// The view position of a world position.
 Vector worldToView(Vector worldPosition);
+/// The world position of a view position.
 Vector viewToWorld(Vector viewPosition);
+/// @}
 
 /// The palette colour as red, green and blue bytes. CUSTOM and unsupported
 /// colours leave the outputs as they were, so callers start them at a colour

@@ -28,14 +28,21 @@ public:
 
     /// 0, or -1 for a value that is not a ShapeType (the type is kept).
     int setType(int type);
+    /// The figure drawn.
     ShapeType getType() const { return m_type; }
+    /// Sets the size in pixels, which the figure's radius is worked out from
+    /// (a circle's radius is the size).
     void setSize(float size) { m_size = size; }
+    /// The size in pixels.
     float getSize() const { return m_size; }
     /// The red, green and blue drawn for CUSTOM are those of the last named
     /// colour drawn, white at first.
     void setColor(Color color) { m_color = color; }
+    /// The colour the shape is painted in.
     Color getColor() const { return m_color; }
+    /// Sets the opacity, 0 (clear) to 255 (opaque).
     void setOpacity(unsigned char opacity) { m_opacity = opacity; }
+    /// The opacity, 0 (clear) to 255 (opaque).
     unsigned char getOpacity() const { return m_opacity; }
 
     /// Draws the shape about the object's world position. Without a window,
@@ -56,10 +63,10 @@ private:
 /// of points, its radius and its top-left position in pixels, and its
 /// rotation in degrees.
 struct ShapeGeometry {
-    std::size_t pointCount = 0;
-    float radius = 0.0f;
-    Vector position;
-    float rotation = 0.0f;
+    std::size_t pointCount = 0; ///< The primitive's number of points.
+    float radius = 0.0f;        ///< Its radius in pixels.
+    Vector position;            ///< Its top-left position in pixels.
+    float rotation = 0.0f;      ///< Its rotation in degrees.
 };
 
 /// The layout for a shape of that type (not SHAPE_NONE) and size at the pixel

@@ -31,6 +31,7 @@ enum ViewObjectAttribute : int {
     LOCATION,
     DRAW_VALUE,
 };
+/// The number of view object attributes, one more than the last ViewObjectAttribute.
 constexpr int VIEW_OBJECT_ATTRIBUTE_COUNT = 6;
 
 /// A heads-up display element: a label with an optional number, optionally
@@ -61,19 +62,30 @@ public:
     /// Whether any attribute of the view object or of the object changed.
     bool isModified() const override;
     using Object::isModified;
+    /// Whether the view object's attribute changed; false for an index
+    /// outside its attributes.
     virtual bool isModified(ViewObjectAttribute attribute) const;
 
+    /// Sets the label, which is also the tag of the "ks-view" events it takes.
     void setViewString(const std::string& view_string);
+    /// The label.
     std::string getViewString() const { return m_view_string; }
+    /// Sets the number shown after the label.
     void setValue(int value);
+    /// The number shown after the label.
     int getValue() const { return m_value; }
+    /// Shows or hides the number.
     void setDrawValue(bool draw_value) { m_draw_value = draw_value; }
+    /// Whether the number is shown.
     bool getDrawValue() const { return m_draw_value; }
     /// The frame takes a row above and below, so a named location is
     /// placed again when the border changes.
     void setBorder(bool border);
+    /// Whether the text is framed.
     bool getBorder() const { return m_border; }
+    /// Sets the colour of the text and its frame.
     void setColor(Color color);
+    /// The colour of the text and its frame.
     Color getColor() const { return m_color; }
 
     /// Places the object at the named location of the current view; 0, or -1

@@ -24,6 +24,7 @@ class Object;
 /// world's own broadcast events (every type that no other manager produces).
 class WorldManager : public EventManager {
 public:
+    /// The one instance.
     static WorldManager& getInstance();
 
     int startUp() override;
@@ -33,9 +34,16 @@ public:
     /// events, which go straight to the objects concerned.
     bool isValid(const std::string& event_type) const override;
 
+    /// @name Entering and leaving the world
     /// Called by the object's constructor and destructor.
+    /// @{
+
+    /// Files the object in the scene graph; 0 or -1.
     int insertObject(Object* p_o);
+    /// Takes the object out of the scene graph, and out of the view's
+    /// following; 0 or -1.
     int removeObject(Object* p_o);
+    /// @}
 
     /// Defers deleting the object to the end of this turn's update. Marking an
     /// object twice is harmless: it is deleted once.
@@ -54,6 +62,7 @@ public:
     /// or, with it off, test every solid object, as a reference to compare
     /// against. The answers are the same either way.
     void setBroadPhase(bool broad_phase);
+    /// Whether collision queries use the grid (the broad phase).
     bool getBroadPhase() const { return m_scene_graph.isGridUsed(); }
     /// The side of the grid's cells in spaces; larger boundaries may get
     /// larger cells.
@@ -66,25 +75,33 @@ public:
 
     /// A copy of the active objects, followed by the inactive ones if asked.
     ObjectList getAllObjects(bool include_inactive = false) const;
+    /// A copy of the active objects of that type.
     ObjectList objectsOfType(const std::string& type);
+    /// The world's index of its objects.
     SceneGraph& getSceneGraph() { return m_scene_graph; }
+    /// The world's index of its objects, to read.
     const SceneGraph& getSceneGraph() const { return m_scene_graph; }
 
     /// The grid of the broad phase is laid over the boundary.
     void setBoundary(Box boundary);
+    /// The world's extent; objects that leave it get an out event.
     Box getBoundary() const { return m_boundary; }
+    /// Sets the part of the world the window shows, and the display's view origin.
     void setView(Box view);
+    /// The part of the world the window shows.
     Box getView() const { return m_view; }
     /// Centres the view on the position, kept within the boundary.
     void setViewPosition(Vector centre);
     /// The fraction of the view, per axis, inside which a followed object may
     /// move without moving the view. Values outside 0..1 are kept but warned of.
     void setViewSlack(Vector slack);
+    /// The fraction of the view, per axis, within which a followed object moves freely.
     Vector getViewSlack() const { return m_view_slack; }
     /// Makes the view follow the object (null stops following): the view is
     /// centred on it now and kept on it, within the slack, as it moves. The
     /// object is forgotten when it leaves the world.
     void setViewFollowing(Object* p_o);
+    /// The object the view follows, or null.
     Object* getViewFollowing() const { return m_p_view_following; }
 
 private:
