@@ -5,8 +5,9 @@
 
 namespace ks {
 
+/// What the mouse did.
 enum MouseAction : int {
-    UNDEFINED_MOUSE_ACTION = -1,
+    UNDEFINED_MOUSE_ACTION = -1, ///< no action set
     CLICKED = 0, ///< a button went down
     PRESSED,     ///< a button is held; sent every step while it is
     MOVED,       ///< the pointer moved
@@ -27,11 +28,17 @@ class EventMouse : public Event {
 public:
     EventMouse();
 
+    /// What the mouse did.
     MouseAction getMouseAction() const { return m_mouse_action; }
+    /// Sets what the mouse did.
     void setMouseAction(MouseAction action) { m_mouse_action = action; }
+    /// The button concerned.
     MouseButton getMouseButton() const { return m_mouse_button; }
+    /// Sets the button concerned.
     void setMouseButton(MouseButton button) { m_mouse_button = button; }
+    /// The pointer's position, in spaces from the window's top-left corner.
     Vector getMousePosition() const { return m_mouse_position; }
+    /// Sets the pointer's position.
     void setMousePosition(Vector position) { m_mouse_position = position; }
 
 private:

@@ -4,8 +4,9 @@
 
 namespace ks {
 
+/// What happened to a connection.
 enum NetworkLabel : int {
-    UNDEFINED_NETWORK_LABEL = -1,
+    UNDEFINED_NETWORK_LABEL = -1, ///< no label, or one that was refused
     NETWORK_ACCEPT = 0, ///< a new connection was accepted
     NETWORK_CLOSE = 2,  ///< a connection was closed
     NETWORK_DATA = 3,   ///< a complete message is waiting
@@ -15,13 +16,21 @@ enum NetworkLabel : int {
 /// are refused and stored as UNDEFINED_NETWORK_LABEL.
 class EventNetwork : public Event {
 public:
+    /// A network event with the label.
     explicit EventNetwork(int label = UNDEFINED_NETWORK_LABEL);
 
+    /// What happened.
     NetworkLabel getLabel() const { return m_label; }
+    /// Sets what happened; a label outside -1 to 3 is stored as UNDEFINED_NETWORK_LABEL.
     void setLabel(int label);
+    /// The connection's index in the network manager.
     int getSocketIndex() const { return m_socket_index; }
+    /// Sets the connection's index.
     void setSocketIndex(int socket_index) { m_socket_index = socket_index; }
+    /// The size of the waiting message in bytes, its size field included; 0
+    /// for other labels.
     int getBytes() const { return m_bytes; }
+    /// Sets the message's size in bytes.
     void setBytes(int bytes) { m_bytes = bytes; }
 
 private:

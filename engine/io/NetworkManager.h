@@ -14,9 +14,13 @@ inline const std::string DEFAULT_NETWORK_PORT = "9876";
 inline const std::string LOOPBACK_ADDRESS = "127.0.0.1";
 /// The largest message a connection may announce unless told otherwise.
 constexpr int DEFAULT_MAX_MESSAGE_SIZE = 64 * 1024;
+/// @name Network time-outs
 /// How long setting up a connection and sending one buffer may wait.
-constexpr int CONNECT_TIMEOUT_MS = 3000;
-constexpr int SEND_TIMEOUT_MS = 1000;
+/// @{
+
+constexpr int CONNECT_TIMEOUT_MS = 3000; ///< Setting up a connection, in milliseconds.
+constexpr int SEND_TIMEOUT_MS = 1000;    ///< Sending one buffer, in milliseconds.
+/// @}
 
 /// TCP connections to peers. The manager accepts connections without waiting,
 /// keeps them in a list (a connection's place in the list is its socket index)
@@ -30,6 +34,7 @@ constexpr int SEND_TIMEOUT_MS = 1000;
 /// the connection (NETWORK_CLOSE) instead of holding it.
 class NetworkManager : public EventManager {
 public:
+    /// The one instance.
     static NetworkManager& getInstance();
 
     /// 0, or 1 when the socket layer cannot be prepared.
@@ -48,20 +53,24 @@ public:
     /// 0, or -1 with a log line (also when the list is at its maximum).
     int connectToServer(const std::string& host, const std::string& port = DEFAULT_NETWORK_PORT);
 
+    /// Whether the manager listens for connections.
     bool isServer() const { return m_listen_socket >= 0; }
     /// The port the server listens on (useful after asking for port "0"), or -1.
     int getServerPort() const;
+    /// The number of open connections.
     int getNumConnections() const { return static_cast<int>(m_connections.size()); }
 
     /// The most connections the list holds; connections over it are accepted
     /// and closed at once. -1 for a negative maximum.
     int setMaxSockets(int max_sockets);
+    /// The most connections the list holds.
     int getMaxSockets() const { return m_max_sockets; }
 
     /// The largest message size a peer may announce; receive buffers are made
     /// at least this large so that such a message can be waiting in full.
     /// -1 for a size that cannot hold the size field.
     int setMaxMessageSize(int max_message_size);
+    /// The largest message size a peer may announce, in bytes.
     int getMaxMessageSize() const { return m_max_message_size; }
 
     /// Accepts one pending connection: its socket index, -1 when none was

@@ -18,8 +18,10 @@ class Event;
 /// its playback.
 class Replay {
 public:
+    /// What the replay is doing.
     enum Mode { OFF, RECORDING, PLAYING };
 
+    /// The one instance.
     static Replay& getInstance();
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
@@ -35,14 +37,19 @@ public:
     /// (or at its first difference) the game loop ends too, or, without
     /// ends_loop, the window's input takes over again.
     void startPlayback(const InputRecording& recording, int loop_step, bool ends_loop = true);
+    /// Whether the end of the playback ends the game loop.
     bool endsLoop() const { return m_ends_loop; }
+    /// Stops recording or playing back, keeping the recording.
     void stop() { m_mode = OFF; }
 
+    /// Whether it records, plays back, or neither.
     Mode getMode() const { return m_mode; }
+    /// The recording made, or the one played back.
     const InputRecording& getRecording() const { return m_recording; }
 
     /// Called by the input manager for everything it hands the game.
     void noteInput(const Event& event, int loop_step);
+    /// Called by the input manager for the window's close request.
     void noteClose(int loop_step);
 
     /// Notes a fact of the game at this step: recorded while recording,
@@ -59,6 +66,7 @@ public:
     /// The first way in which the playback differed from the recording, or
     /// empty; and the recording's step at which it did.
     const std::string& getDifference() const { return m_difference; }
+    /// The recording's step of the first difference; -1 when there is none.
     int getDifferenceStep() const { return m_difference_step; }
     /// The number of recorded facts that the playback has matched.
     int getMatchedFacts() const { return m_matched_facts; }

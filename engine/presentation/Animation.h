@@ -18,17 +18,25 @@ public:
 
     /// Starts the sprite from its first frame and takes its label as the name.
     void setSprite(Sprite* p_sprite);
+    /// The sprite played, or null.
     Sprite* getSprite() const { return m_p_sprite; }
 
+    /// Sets the name, the label of the sprite played.
     void setName(const std::string& name);
+    /// The label of the sprite played; empty before a sprite is set.
     std::string getName() const { return m_name; }
+    /// Sets the index of the frame shown.
     void setIndex(int index);
+    /// The index of the frame shown.
     int getIndex() const { return m_index; }
+    /// Sets the number of steps the frame has been shown; -1 freezes it.
     void setSlowdownCount(int slowdown_count);
+    /// The number of steps the frame has been shown, or -1 when frozen.
     int getSlowdownCount() const { return m_slowdown_count; }
 
     /// Set whenever the sprite, name, index or slowdown count changes.
     bool isModified() const { return m_is_modified; }
+    /// Sets or clears the modified flag.
     void setModified(bool modified) { m_is_modified = modified; }
 
     /// Draws the current frame centred on the object's world position, then

@@ -11,16 +11,21 @@
 
 namespace ks {
 
+/// @name Asset limits
 /// The most assets of each kind the resource manager holds.
-constexpr int MAX_SPRITES = 1000;
-constexpr int MAX_SOUNDS = 100;
-constexpr int MAX_MUSICS = 50;
+/// @{
+
+constexpr int MAX_SPRITES = 1000; ///< The most sprites.
+constexpr int MAX_SOUNDS = 100;   ///< The most sound effects.
+constexpr int MAX_MUSICS = 50;    ///< The most music tracks.
+/// @}
 
 /// Loads the game's sprites, sound effects and music tracks once and hands
 /// them out by label. It owns them; objects and the game keep plain pointers.
 /// Labels need not be unique: a lookup finds the first asset loaded under it.
 class ResourceManager : public Manager {
 public:
+    /// The one instance.
     static ResourceManager& getInstance();
 
     /// Forgets the loaded sounds and music (their slots are reused); always 0.
@@ -33,11 +38,14 @@ public:
     /// The first sprite loaded under the label, or null.
     Sprite* getSprite(const std::string& label) const;
 
+    /// Reads a sound file and keeps the sound under the label; 0 or -1.
     int loadSound(const std::string& filename, const std::string& label);
+    /// The first sound loaded under the label, or null.
     Sound* getSound(const std::string& label);
 
     /// Music needs a non-empty label.
     int loadMusic(const std::string& filename, const std::string& label);
+    /// The first music track loaded under the label, or null.
     Music* getMusic(const std::string& label);
 
     /// False when the machine had no playback device, so the game runs silent.

@@ -12,13 +12,20 @@ class Object;
 class EventCollision : public Event {
 public:
     EventCollision();
+    /// The collision of the moving object p_o1 with p_o2, moving to position.
     EventCollision(Object* p_o1, Object* p_o2, Vector position);
 
+    /// The object that moved.
     Object* getObject1() const { return m_p_obj1; }
+    /// Sets the object that moved.
     void setObject1(Object* p_o1) { m_p_obj1 = p_o1; }
+    /// The object it ran into.
     Object* getObject2() const { return m_p_obj2; }
+    /// Sets the object it ran into.
     void setObject2(Object* p_o2) { m_p_obj2 = p_o2; }
+    /// Where object 1 was moving to.
     Vector getPosition() const { return m_position; }
+    /// Sets where object 1 was moving to.
     void setPosition(Vector position) { m_position = position; }
 
 private:

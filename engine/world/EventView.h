@@ -9,13 +9,21 @@ namespace ks {
 class EventView : public Event {
 public:
     EventView();
+    /// A view event for the view objects of the tag, adding the value with
+    /// delta, else replacing theirs with it.
     EventView(const std::string& tag, int value, bool delta);
 
+    /// The view string of the view objects concerned.
     std::string getTag() const { return m_tag; }
+    /// Sets the view string of the view objects concerned.
     void setTag(const std::string& tag) { m_tag = tag; }
+    /// The value added or set.
     int getValue() const { return m_value; }
+    /// Sets the value added or set.
     void setValue(int value) { m_value = value; }
+    /// Whether the value is added to theirs rather than replacing it.
     bool getDelta() const { return m_delta; }
+    /// Sets whether the value is added rather than replacing theirs.
     void setDelta(bool delta) { m_delta = delta; }
 
 private:

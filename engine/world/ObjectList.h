@@ -10,7 +10,9 @@ class Object;
 class ObjectList {
 public:
     ObjectList();
+    /// A list of the same pointers, in the same order.
     ObjectList(const ObjectList& other);
+    /// Takes the other list's pointers, in the same order.
     ObjectList& operator=(const ObjectList& other);
     ~ObjectList();
 
@@ -19,10 +21,14 @@ public:
     /// Removes the first occurrence, keeping the order of the rest; -1 if the
     /// pointer is not in the list.
     int remove(Object* p_o);
+    /// Empties the list, keeping its capacity.
     void clear() { m_count = 0; }
 
+    /// The number of pointers in the list.
     int getCount() const { return m_count; }
+    /// The number of pointers the list holds before it must grow.
     int getCapacity() const { return m_capacity; }
+    /// Whether the list holds no pointer.
     bool isEmpty() const { return m_count == 0; }
 
     /// A new list: a copy of this one followed by every pointer of the other.

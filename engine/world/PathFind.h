@@ -20,10 +20,13 @@ class Object;
 /// The search belongs to its owner object, which deletes it.
 class PathFind {
 public:
-    /// Results of one search step.
-    static constexpr int FAILED = 0;
-    static constexpr int SEARCHING = 1;
-    static constexpr int FOUND = 2;
+    /// @name Results of one search step.
+    /// @{
+
+    static constexpr int FAILED = 0;    ///< No path: nothing is left to expand.
+    static constexpr int SEARCHING = 1; ///< Not done yet.
+    static constexpr int FOUND = 2;     ///< The path is found.
+    /// @}
 
     /// A search for the owner from the start to the goal over a grid of
     /// width x height cells; the target may be null. A grid without cells
@@ -40,11 +43,15 @@ public:
     /// index 0; otherwise an empty path.
     Path getPath() const;
 
+    /// The owner, whose path is searched for.
     Object* getObject() const { return m_p_owner; }
+    /// The target object, or null.
     Object* getTarget() const { return m_p_target; }
     /// Drops the target, which is going away; the search carries on to the goal.
     void forgetTarget() { m_p_target = nullptr; }
+    /// The cell the search starts from.
     GridCell getStart() const { return m_start; }
+    /// The cell the search goes to.
     GridCell getGoal() const { return m_goal; }
 
 private:
