@@ -11,6 +11,7 @@ namespace ks {
 /// reverse order. Objects register with it for the step event.
 class GameManager : public EventManager {
 public:
+    /// The one instance.
     static GameManager& getInstance();
     /// The engine's version, as the log's banner shows it ("4.16").
     static std::string getVersion();
@@ -37,6 +38,7 @@ public:
     /// The flag lives in the loop state, where the window's close request and
     /// the world's tear-down reach it too.
     void setGameOver(bool game_over = true) { LoopState::getInstance().setGameOver(game_over); }
+    /// Whether the game is over.
     bool getGameOver() const { return LoopState::getInstance().getGameOver(); }
     /// Holds the game while the loop goes on: each step still presents the
     /// frame, reads the input (and the network) and draws the world, but no
@@ -47,9 +49,11 @@ public:
     /// function of its input alone. A change takes effect from the next part
     /// of the step: a pause set by input skips the world update that follows.
     void setPaused(bool paused);
+    /// Whether the game is paused.
     bool isPaused() const { return LoopState::getInstance().getPaused(); }
     /// Milliseconds per step.
     int getFrameTime() const { return m_frame_time; }
+    /// The number of the step under way.
     int getStepCount() const { return LoopState::getInstance().getStepCount(); }
 
     /// The loop reads its time and sleeps through this timer; null restores

@@ -84,8 +84,9 @@ enum class Key : int {
     BACKSPACE,
 };
 
+/// What happened to a key.
 enum KeyboardAction : int {
-    UNDEFINED_KEYBOARD_ACTION = -1,
+    UNDEFINED_KEYBOARD_ACTION = -1, ///< no action set
     KEY_PRESSED = 0, ///< the key went down
     KEY_RELEASED,    ///< the key went up
     KEY_DOWN,        ///< the key is held; sent every step while it is
@@ -96,9 +97,13 @@ class EventKeyboard : public Event {
 public:
     EventKeyboard();
 
+    /// Sets the key concerned.
     virtual void setKey(Key key);
+    /// The key concerned.
     virtual Key getKey() const;
+    /// Sets what happened to the key.
     virtual void setKeyboardAction(KeyboardAction action);
+    /// What happened to the key.
     virtual KeyboardAction getKeyboardAction() const;
 
 private:

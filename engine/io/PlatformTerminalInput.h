@@ -14,13 +14,13 @@ struct TerminalInputItem {
     /// What happened to a key: a press alone (all that most terminals tell),
     /// or, with the keyboard enhancement, its going down, repeat or release.
     enum KeyEvent { PRESS_ONLY, DOWN, REPEAT, UP };
-    Kind kind = KEY;
-    int key = -1;
+    Kind kind = KEY; ///< What happened.
+    int key = -1;    ///< The key, for KEY; -1 otherwise.
     /// 0 left, 1 right, 2 middle, as the engine numbers mouse buttons.
     int button = -1;
-    int column = 0;
-    int row = 0;
-    KeyEvent key_event = PRESS_ONLY;
+    int column = 0;                  ///< The pointer's column, for mouse items.
+    int row = 0;                     ///< The pointer's row, for mouse items.
+    KeyEvent key_event = PRESS_ONLY; ///< What happened to the key, for KEY.
 };
 
 /// Appends what the terminal taken over by the display has reported since the

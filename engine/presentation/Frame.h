@@ -12,11 +12,16 @@ namespace ks {
 class Frame {
 public:
     Frame() = default;
+    /// A frame of width x height characters, its rows joined in frame_string.
     Frame(int width, int height, std::string frame_string);
 
+    /// The width in characters.
     int getWidth() const { return m_width; }
+    /// The height in characters.
     int getHeight() const { return m_height; }
+    /// The rows joined top to bottom.
     const std::string& getString() const { return m_frame_string; }
+    /// Whether the frame has no characters ("no frame").
     bool isEmpty() const { return m_frame_string.empty(); }
 
     /// Draws the characters centred on the world position, skipping the

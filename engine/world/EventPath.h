@@ -11,9 +11,13 @@ class EventPath : public Event {
 public:
     EventPath();
 
+    /// The search's result: PathFind::FOUND or PathFind::FAILED.
     int getStatus() const { return m_status; }
+    /// Sets the search's result.
     void setStatus(int status) { m_status = status; }
+    /// The path found; empty when none was.
     Path getPath() const { return m_path; }
+    /// Sets the path found.
     void setPath(const Path& path) { m_path = path; }
 
 private:

@@ -8,11 +8,11 @@ namespace ks {
 /// (one altitude's visible list, one type's list), so one place per kind will
 /// do; a slot is always checked to hold the object before it is trusted.
 struct ListPlaces {
-    int active = -1;
-    int inactive = -1;
-    int solid = -1;
-    int visible = -1;
-    int type = -1;
+    int active = -1;   ///< The slot in the active objects.
+    int inactive = -1; ///< The slot in the inactive objects.
+    int solid = -1;    ///< The slot in the solid objects.
+    int visible = -1;  ///< The slot in its altitude's visible objects.
+    int type = -1;     ///< The slot in its type's objects.
 };
 
 } // namespace ks

@@ -10,10 +10,14 @@ class ObjectList;
 /// code that may change a list while walking it walks a copy.
 class ObjectListIterator {
 public:
+    /// An iterator at the list's first slot.
     explicit ObjectListIterator(const ObjectList* p_list);
 
+    /// Goes back to the first slot.
     void first() { m_index = 0; }
+    /// Goes on to the next slot, never past the end.
     void next();
+    /// Whether the iterator is past the list's last slot.
     bool isDone() const;
     /// The pointer at the current slot, or null past the end.
     Object* currentObject() const;

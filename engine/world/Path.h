@@ -12,6 +12,7 @@ namespace ks {
 class Path {
 public:
     Path() = default;
+    /// A path through the points, heading for the first.
     explicit Path(const std::vector<Vector>& points);
 
     /// True when the index is not below the number of points (an empty path
@@ -22,13 +23,16 @@ public:
     /// Moves to the next point, never beyond the number of points.
     void next();
 
+    /// The index of the point the path is heading for.
     int getIndex() const { return m_index; }
     /// Sets the index when 0 <= index < number of points (0); else -1.
     int setIndex(int index);
 
+    /// The points, in walking order.
     const std::vector<Vector>& getPoints() const { return m_points; }
     /// Replaces the points and keeps the index.
     void setPoints(const std::vector<Vector>& points) { m_points = points; }
+    /// The number of points.
     int getCount() const { return static_cast<int>(m_points.size()); }
 
 private:
