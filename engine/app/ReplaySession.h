@@ -24,12 +24,14 @@ namespace ks {
 /// status 2. Without these options the program runs as it always has.
 class ReplaySession {
 public:
+    /// The option given: none, --record, --replay or --verify.
     enum Mode { NONE, RECORD, REPLAY, VERIFY };
 
     /// Reads the options; other arguments are left alone. -1, with the
     /// reason in error, when an option lacks its file or comes twice.
     int parse(int argc, const char* const* argv, std::string& error);
 
+    /// The option the arguments gave.
     Mode getMode() const { return m_mode; }
 
     /// Before the engine starts: a verification runs headless and unpaced.

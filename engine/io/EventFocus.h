@@ -10,10 +10,12 @@ namespace ks {
 /// may want to pause; the engine itself leaves that to the game.
 class EventFocus : public Event {
 public:
+    /// A focus event saying whether the window has the focus.
     explicit EventFocus(bool has_focus = false);
 
     /// Whether the window has the focus from now on.
     bool hasFocus() const { return m_has_focus; }
+    /// Sets whether the window has the focus.
     void setFocus(bool has_focus) { m_has_focus = has_focus; }
 
 private:

@@ -87,9 +87,9 @@ enum class Key : int {
 /// What happened to a key.
 enum KeyboardAction : int {
     UNDEFINED_KEYBOARD_ACTION = -1, ///< no action set
-    KEY_PRESSED = 0, ///< the key went down
-    KEY_RELEASED,    ///< the key went up
-    KEY_DOWN,        ///< the key is held; sent every step while it is
+    KEY_PRESSED = 0,                ///< the key went down
+    KEY_RELEASED,                   ///< the key went up
+    KEY_DOWN,                       ///< the key is held; sent every step while it is
 };
 
 /// Sent by the input manager for a key that went down, went up or is held.

@@ -8,9 +8,9 @@ namespace ks {
 /// What the mouse did.
 enum MouseAction : int {
     UNDEFINED_MOUSE_ACTION = -1, ///< no action set
-    CLICKED = 0, ///< a button went down
-    PRESSED,     ///< a button is held; sent every step while it is
-    MOVED,       ///< the pointer moved
+    CLICKED = 0,                 ///< a button went down
+    PRESSED,                     ///< a button is held; sent every step while it is
+    MOVED,                       ///< the pointer moved
 };
 
 /// Scoped, because LEFT and RIGHT are too general for the engine's namespace:

@@ -7,9 +7,9 @@ namespace ks {
 /// What happened to a connection.
 enum NetworkLabel : int {
     UNDEFINED_NETWORK_LABEL = -1, ///< no label, or one that was refused
-    NETWORK_ACCEPT = 0, ///< a new connection was accepted
-    NETWORK_CLOSE = 2,  ///< a connection was closed
-    NETWORK_DATA = 3,   ///< a complete message is waiting
+    NETWORK_ACCEPT = 0,           ///< a new connection was accepted
+    NETWORK_CLOSE = 2,            ///< a connection was closed
+    NETWORK_DATA = 3,             ///< a complete message is waiting
 };
 
 /// Sent by the network manager about one connection. Labels outside -1 to 3

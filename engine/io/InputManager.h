@@ -25,6 +25,7 @@ class TerminalInput;
 /// a close request.
 class InputManager : public EventManager {
 public:
+    /// The one instance.
     static InputManager& getInstance();
 
     ~InputManager() override;

@@ -58,11 +58,11 @@ public:
     /// The file format written, and the newest one read.
     static constexpr int FORMAT = 1;
 
-    std::string engine_version;         ///< the version of the engine that recorded it
-    unsigned int random_state = 1;      ///< the generator's state at step 0
-    int steps = 0;                      ///< the number of steps recorded
-    std::vector<RecordedInput> inputs;  ///< the inputs, in step order
-    std::vector<RecordedFact> facts;    ///< the facts, in step order
+    std::string engine_version;        ///< the version of the engine that recorded it
+    unsigned int random_state = 1;     ///< the generator's state at step 0
+    int steps = 0;                     ///< the number of steps recorded
+    std::vector<RecordedInput> inputs; ///< the inputs, in step order
+    std::vector<RecordedFact> facts;   ///< the facts, in step order
 
     /// The file's text.
     std::string toText() const;

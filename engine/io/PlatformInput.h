@@ -23,10 +23,17 @@ public:
     /// to the window, which must outlive the answers.
     void read(const sf::Window& window);
 
+    /// @name Answers
     /// The answers for the moment of the last read.
+    /// @{
+
+    /// Whether the key was held.
     bool isKeyHeld(sf::Keyboard::Key key) const;
+    /// Whether the mouse button was held.
     bool isButtonHeld(sf::Mouse::Button button) const;
+    /// Where the pointer was, in pixels of the window.
     sf::Vector2i getPointer() const;
+    /// @}
 
 private:
     DisplayConnection m_connection;

@@ -16,6 +16,7 @@ int startSockets();
 /// Looks up an IPv4 address and TCP port ("127.0.0.1", "9876"). Returns 0, or
 /// a resolver error code whose text is lookUpErrorText().
 int lookUpIPv4(const char* host, const char* port, sockaddr_in& address);
+/// The resolver's words for a lookUpIPv4 error code.
 std::string lookUpErrorText(int code);
 
 /// A non-blocking TCP socket listening on the address, its receive buffer at
@@ -29,6 +30,7 @@ int openConnection(const sockaddr_in& address, int receive_buffer, int timeout_m
 /// Takes a pending connection without waiting: the new socket is non-blocking
 /// and closed on exec. -1 on failure; isWouldBlock() tells "none pending".
 int acceptConnection(int listener);
+/// Whether the error code means that the call would have had to wait.
 bool isWouldBlock(int error);
 
 /// The local port a socket is bound to, or -1; address gets the local IPv4
@@ -57,6 +59,7 @@ bool waitWritable(int socket, int timeout_ms);
 /// without waiting and without reading.
 bool hasHungUp(int socket);
 
+/// Closes the socket; 0, or -1 on failure.
 int closeSocket(int socket);
 
 /// The system's error code of the last failed call.

@@ -18,11 +18,14 @@ public:
     /// Vorbis); 0 or -1.
     int load(const std::string& filename);
 
+    /// Names the track, for the resource manager's lookups.
     void setLabel(const std::string& label) { m_label = label; }
+    /// The track's name.
     std::string getLabel() const { return m_label; }
 
     /// Starts the track, or carries on from where pause left it.
     void play(bool loop);
+    /// Stops the track; the next play starts from the beginning.
     void stop();
     /// Holds the track at its place until the next play.
     void pause();

@@ -17,6 +17,7 @@ public:
     DisplayConnection(const DisplayConnection&) = delete;
     DisplayConnection& operator=(const DisplayConnection&) = delete;
 
+    /// Whether the connection to the X server is open.
     bool isOpen() const { return m_display != nullptr; }
     /// The connection, for requests of the holder's own; null when not open.
     ::_XDisplay* get() const { return m_display; }

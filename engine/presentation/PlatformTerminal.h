@@ -27,6 +27,7 @@ public:
     bool open(const char* type, std::FILE* output, std::FILE* input);
     /// Gives the terminal back as it was found.
     void close();
+    /// Whether the terminal is taken over.
     bool isOpen() const { return m_open; }
     /// Whether the terminal reports key releases: it answered for the
     /// progressive keyboard enhancement (kitty's keyboard protocol), which is
@@ -35,6 +36,7 @@ public:
 
     /// The terminal's present size in cells.
     int getColumns() const;
+    /// The terminal's present height in cells.
     int getRows() const;
     /// How many colours the terminal has: 8, 256, or 2^24 when it takes
     /// 24-bit colour values (then a colour number is 0xRRGGBB, apart from 0
@@ -47,6 +49,7 @@ public:
     int colorPair(int foreground, int background);
     /// Writes into the next picture.
     void put(int row, int column, char character, int pair);
+    /// Writes the text into the next picture from the cell on.
     void text(int row, int column, const std::string& text, int pair);
     /// Blanks the next picture.
     void blank();

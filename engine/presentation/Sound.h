@@ -21,11 +21,14 @@ public:
     /// Decodes the file (any format SFML reads, such as WAV); 0 or -1.
     int load(const std::string& filename);
 
+    /// Names the sound, for the resource manager's lookups.
     void setLabel(const std::string& label) { m_label = label; }
+    /// The sound's name.
     std::string getLabel() const { return m_label; }
 
     /// Plays from the beginning, looping or not.
     void play(bool loop);
+    /// Stops the sound.
     void stop();
 
 private:

@@ -38,6 +38,7 @@ public:
     bool isTooSmall() const { return m_too_small; }
     /// The terminal cell of the grid's top-left corner.
     int getOriginColumn() const { return m_origin_column; }
+    /// The terminal row of the grid's top row.
     int getOriginRow() const { return m_origin_row; }
     /// Whether the terminal reports key releases (see TerminalSession).
     bool hasKeyReleases() const { return m_session.hasKeyReleases(); }

@@ -32,6 +32,7 @@ public:
     void reset(const Box& area, float cell_size);
     /// Files the object under its world box; it must not be filed already.
     void insert(Object* p_o);
+    /// Takes the object out of the grid; nothing for an object not filed.
     void remove(Object* p_o);
     /// Files the object again after its position changed.
     void moved(Object* p_o);

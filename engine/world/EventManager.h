@@ -46,7 +46,11 @@ public:
     /// start with the function that reaches their manager; every type nobody
     /// claimed belongs to the world manager.
     using Producer = EventManager& (*)();
+    /// Makes producer reach the manager of the event type, in place of any
+    /// earlier claim.
     static void claimEventType(const std::string& event_type, Producer producer);
+    /// The manager that produces the event type: the claimed one, else the
+    /// world manager.
     static EventManager& producerOf(const std::string& event_type);
 
 private:

@@ -17,6 +17,7 @@ class PathFind;
 /// The searches belong to their owner objects, not to the manager.
 class PathManager : public Manager {
 public:
+    /// The one instance.
     static PathManager& getInstance();
 
     /// Takes a tenth of the frame time as the least time a cycle may spend.
@@ -44,7 +45,9 @@ public:
     /// target forget it.
     void forgetTarget(const Object* p_target);
 
+    /// The number of searches under way.
     int getSearchCount() const { return static_cast<int>(m_searches.size()); }
+    /// The least time a cycle spends, in milliseconds.
     int getMinimumCycleTime() const { return m_minimum_cycle_time; }
 
 private:

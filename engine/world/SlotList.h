@@ -21,6 +21,7 @@ class Object;
 class SlotList {
 public:
     SlotList() = default;
+    /// A list that keeps each object's slot in that member of its ListPlaces.
     explicit SlotList(int ListPlaces::*place) : m_place(place) {}
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
@@ -30,7 +31,9 @@ public:
     /// Removes the first slot holding the pointer; -1 if none does.
     int remove(Object* p_o);
 
+    /// The number of objects held, empty slots not counted.
     int getCount() const { return m_count; }
+    /// Whether the list holds no object.
     bool isEmpty() const { return m_count == 0; }
     /// The objects in order, as a list of their own.
     ObjectList toObjectList() const;

@@ -13,6 +13,7 @@ class SlotList;
 /// walk; walks may nest.
 class SlotListWalk {
 public:
+    /// Begins a walk of the list as it is now.
     explicit SlotListWalk(SlotList& list);
     ~SlotListWalk();
     SlotListWalk(const SlotListWalk&) = delete;
