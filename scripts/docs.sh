@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the engine's API reference with doxygen into BUILD_DIR/docs (default
-# build/docs; the pages are in its html folder), prints doxygen's warnings and
+# build/docs in the repository; the pages are in its html folder), prints doxygen's warnings and
 # exits 1 when there is any warning (an undocumented public member, a
 # documentation error) or doxygen fails, 2 when doxygen is not installed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-build}
+# A BUILD_DIR given is taken from the caller's folder; the default is the
+# repository's build folder, wherever the script is called from.
+build_dir=${1:-$root/build}
 case "$build_dir" in
   /*) ;;
   *) build_dir="$PWD/$build_dir" ;;
@@ -31,18 +33,19 @@ rm -rf "$docs_dir"
 mkdir -p "$docs_dir" || exit 1
 
 cd "$root" || exit 1
-KESTRUNE_VERSION=$version KESTRUNE_DOCS_DIR=$docs_dir doxygen docs/Doxyfile
+# Warnings about the configuration itself come on standard error before the
+# warning log is opened, so both are read.
+KESTRUNE_VERSION=$version KESTRUNE_DOCS_DIR=$docs_dir doxygen docs/Doxyfile 2>"$docs_dir/doxygen-stderr.log"
 status=$?
+# Paths relative to the repository read better than absolute ones.
+sed "s|^$root/||" "$docs_dir/doxygen-stderr.log" "$docs_dir/warnings.log" >&2 2>/dev/null
 if [ "$status" -ne 0 ]; then
   echo "docs.sh: doxygen failed with status $status" >&2
   exit 1
 fi
 
-log="$docs_dir/warnings.log"
-if [ -s "$log" ]; then
-  # Paths relative to the repository read better than absolute ones.
-  sed "s|^$root/||" "$log" >&2
-  count=$(grep -c -E '(warning|error):' "$log")
+count=$(cat "$docs_dir/doxygen-stderr.log" "$docs_dir/warnings.log" 2>/dev/null | grep -c -E '(warning|error):')
+if [ "$count" -ne 0 ]; then
   echo "docs.sh: $count doxygen warning(s); the reference is in $docs_dir/html" >&2
   exit 1
 fi
