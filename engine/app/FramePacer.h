@@ -13,6 +13,7 @@ namespace ks {
 /// no configured frame time can overflow them.
 class FramePacer {
 public:
+    /// A pacer that reads the system's timer.
     FramePacer();
 
     /// Reads time from the given timer from now on; null means the system's.

@@ -7,6 +7,7 @@ namespace ks {
 /// pacing can be checked without real waiting.
 class LoopTimer {
 public:
+    /// Timers are used through this base.
     virtual ~LoopTimer() = default;
 
     /// Microseconds since the lap began; starts a new lap.

@@ -9,6 +9,7 @@ namespace ks {
 /// about 35 minutes.
 class Clock {
 public:
+    /// A clock whose first lap begins now.
     Clock();
 
     /// Microseconds since the lap began; starts a new lap.

@@ -11,7 +11,9 @@ namespace ks {
 /// Events are short-lived values built by the sender for one delivery.
 class Event {
 public:
+    /// An event of type UNDEFINED_EVENT.
     Event() = default;
+    /// Events are handled through this base.
     virtual ~Event();
 
     /// The event's type, UNDEFINED_EVENT until a subclass or sender sets it.

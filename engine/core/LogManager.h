@@ -14,6 +14,7 @@ class LogManager : public Manager {
 public:
     /// The one instance.
     static LogManager& getInstance();
+    /// Closes the log file.
     ~LogManager() override;
 
     /// Opens the log file (KESTRUNE_LOG, else the configured log file) afresh;

@@ -10,7 +10,9 @@ namespace ks {
 /// publish-subscribe table.
 class Manager {
 public:
+    /// A manager named "Manager", not started.
     Manager();
+    /// Managers are used through this base.
     virtual ~Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;

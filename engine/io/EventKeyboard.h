@@ -95,6 +95,7 @@ enum KeyboardAction : int {
 /// Sent by the input manager for a key that went down, went up or is held.
 class EventKeyboard : public Event {
 public:
+    /// A keyboard event with no key and no action yet.
     EventKeyboard();
 
     /// Sets the key concerned.

@@ -26,6 +26,7 @@ enum class MouseButton : int {
 /// window's top-left corner; the view's place in the world is not added.
 class EventMouse : public Event {
 public:
+    /// A mouse event with no action, no button and the position (0, 0).
     EventMouse();
 
     /// What the mouse did.

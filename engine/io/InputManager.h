@@ -28,6 +28,7 @@ public:
     /// The one instance.
     static InputManager& getInstance();
 
+    /// Releases the held-input reader and the terminal input.
     ~InputManager() override;
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;

@@ -14,6 +14,7 @@ class Sprite;
 /// A slowdown count of -1 freezes the animation on its current frame.
 class Animation {
 public:
+    /// An animation without a sprite.
     Animation() = default;
 
     /// Starts the sprite from its first frame and takes its label as the name.

@@ -11,6 +11,7 @@ namespace ks {
 /// joined top to bottom. A frame without characters stands for "no frame".
 class Frame {
 public:
+    /// The empty frame: "no frame".
     Frame() = default;
     /// A frame of width x height characters, its rows joined in frame_string.
     Frame(int width, int height, std::string frame_string);

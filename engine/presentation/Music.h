@@ -10,6 +10,7 @@ namespace ks {
 /// in memory as decoded samples.
 class Music {
 public:
+    /// A track with nothing loaded.
     Music() = default;
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;

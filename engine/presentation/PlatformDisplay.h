@@ -12,7 +12,9 @@ namespace ks::platform {
 /// itself when its last client leaves, and refuses connections meanwhile.
 class DisplayConnection {
 public:
+    /// Connects to the X server that DISPLAY names, trying a few times; not open when there is none.
     DisplayConnection();
+    /// Closes the connection.
     ~DisplayConnection();
     DisplayConnection(const DisplayConnection&) = delete;
     DisplayConnection& operator=(const DisplayConnection&) = delete;

@@ -17,7 +17,9 @@ bool isTerminal(std::FILE* stream);
 /// never left in raw mode. Only one can be open at a time.
 class TerminalSession {
 public:
+    /// A session that has not taken the terminal over.
     TerminalSession() = default;
+    /// Gives the terminal back, as close does.
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;

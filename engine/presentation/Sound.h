@@ -12,6 +12,7 @@ namespace ks {
 /// still sounds starts it again from the beginning.
 class Sound {
 public:
+    /// A sound with nothing loaded.
     Sound() = default;
     /// Detaches the buffer first, so the voice never refers to freed samples.
     ~Sound();

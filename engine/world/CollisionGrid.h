@@ -25,6 +25,7 @@ class Object;
 /// a cell: the grid only narrows the search, it never changes its result.
 class CollisionGrid {
 public:
+    /// A grid of one cell, until reset lays cells over an area.
     CollisionGrid();
 
     /// Lays cells of about cell_size spaces over the area and forgets every

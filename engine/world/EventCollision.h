@@ -11,6 +11,7 @@ class Object;
 /// 2 the one it ran into, and the position is where object 1 was moving to.
 class EventCollision : public Event {
 public:
+    /// A collision event without objects.
     EventCollision();
     /// The collision of the moving object p_o1 with p_o2, moving to position.
     EventCollision(Object* p_o1, Object* p_o2, Vector position);

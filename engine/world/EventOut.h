@@ -7,6 +7,7 @@ namespace ks {
 /// Sent to an object that leaves the world's boundary.
 class EventOut : public Event {
 public:
+    /// An out event.
     EventOut();
 };
 

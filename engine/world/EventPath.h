@@ -9,6 +9,7 @@ namespace ks {
 /// search's result code and, when one was found, the path.
 class EventPath : public Event {
 public:
+    /// A path event with result 0 (PathFind::FAILED) and an empty path.
     EventPath();
 
     /// The search's result: PathFind::FOUND or PathFind::FAILED.

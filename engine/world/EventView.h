@@ -8,6 +8,7 @@ namespace ks {
 /// value is added to theirs, otherwise it replaces theirs.
 class EventView : public Event {
 public:
+    /// A view event with an empty tag.
     EventView();
     /// A view event for the view objects of the tag, adding the value with
     /// delta, else replacing theirs with it.

@@ -62,7 +62,9 @@ constexpr int MAX_OBJ_EVENTS = 100;
 /// flag, set when it changes, so that only changed attributes need saving.
 class Object {
 public:
+    /// Enters the world with the next id, at (1, 1), HARD, at the middle altitude.
     Object();
+    /// Leaves the world: gives up its interests and its path search, and is forgotten as a search target.
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -9,11 +9,13 @@ class Object;
 /// whenever an insertion finds the list full; it never shrinks.
 class ObjectList {
 public:
+    /// An empty list with room for one pointer.
     ObjectList();
     /// A list of the same pointers, in the same order.
     ObjectList(const ObjectList& other);
     /// Takes the other list's pointers, in the same order.
     ObjectList& operator=(const ObjectList& other);
+    /// Frees the list's storage; the objects stay.
     ~ObjectList();
 
     /// Appends the pointer; -1 for a null pointer or when the list cannot grow.

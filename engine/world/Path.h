@@ -11,6 +11,7 @@ namespace ks {
 /// for. Copies are deep.
 class Path {
 public:
+    /// A path without points, which is done.
     Path() = default;
     /// A path through the points, heading for the first.
     explicit Path(const std::vector<Vector>& points);

@@ -27,6 +27,7 @@ namespace ks {
 /// argument, and the setter commits the change only when they succeed.
 class SceneGraph {
 public:
+    /// A scene graph without objects.
     SceneGraph();
 
     /// Files the object in every list its activity, type, visibility,

@@ -20,6 +20,7 @@ class Object;
 /// in the object, so removal finds it at once; other lists search for it.
 class SlotList {
 public:
+    /// A list that searches for the objects it removes.
     SlotList() = default;
     /// A list that keeps each object's slot in that member of its ListPlaces.
     explicit SlotList(int ListPlaces::*place) : m_place(place) {}

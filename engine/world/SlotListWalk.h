@@ -15,6 +15,7 @@ class SlotListWalk {
 public:
     /// Begins a walk of the list as it is now.
     explicit SlotListWalk(SlotList& list);
+    /// Ends the walk, so that the list may close up its slots again.
     ~SlotListWalk();
     SlotListWalk(const SlotListWalk&) = delete;
     SlotListWalk& operator=(const SlotListWalk&) = delete;

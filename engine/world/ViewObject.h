@@ -41,6 +41,7 @@ constexpr int VIEW_OBJECT_ATTRIBUTE_COUNT = 6;
 /// changes a score needs no pointer to the display.
 class ViewObject : public Object {
 public:
+    /// A SPECTRAL view object at the top altitude and the top centre of the view, taking "ks-view" events.
     ViewObject();
 
     /// Moves the object to its own place; it is no longer at a named location.
