@@ -28,7 +28,8 @@ public:
     /// The one instance.
     static ResourceManager& getInstance();
 
-    /// Forgets the loaded sounds and music (their slots are reused); always 0.
+    /// Forgets the loaded sprites, sounds and music (their slots are reused);
+    /// always 0. A manager already started keeps them.
     int startUp() override;
     /// Destroys the sprites, stops every sound and music track.
     void shutDown() override;

@@ -57,9 +57,12 @@ constexpr int MAX_OBJ_EVENTS = 100;
 /// constructor and leaves it in its destructor; while the world runs, game code
 /// never deletes an object directly but hands it to the world manager's
 /// markForDelete. Setters of the properties the world indexes (activity,
-/// visibility, solidness, altitude, type, box) re-file the object first and
-/// commit the change only when that succeeds. Each attribute has a modified
-/// flag, set when it changes, so that only changed attributes need saving.
+/// visibility, solidness, altitude, type, box) re-file the object first; the
+/// first four commit the change only when that succeeds, while the type and
+/// the box are stored whatever the re-filing gave (an inactive object is in
+/// no type list, and is filed under its type when it is activated). Each
+/// attribute has a modified flag, set when it changes, so that only changed
+/// attributes need saving.
 class Object {
 public:
     /// Enters the world with the next id, at (1, 1), HARD, at the middle altitude.
@@ -72,7 +75,8 @@ public:
     /// The object's id, unique while ids last: each object takes the next one.
     int getId() const { return m_id; }
 
-    /// Re-files the object under the new type, then stores it.
+    /// Re-files the object under the new type, then stores it (even when the
+    /// re-filing failed, as it does for an inactive object).
     void setType(const std::string& type);
     /// The object's type, "(Undefined)" until one is set.
     const std::string& getType() const { return m_type; }

@@ -30,8 +30,8 @@ public:
     int startUp() override;
     /// Stops the manager, then deletes every object still in the world.
     void shutDown() override;
-    /// Every event type except input, steps, and the collision and out
-    /// events, which go straight to the objects concerned.
+    /// Every event type except keyboard and mouse input, steps, and the
+    /// collision and out events, which go straight to the objects concerned.
     bool isValid(const std::string& event_type) const override;
 
     /// @name Entering and leaving the world
