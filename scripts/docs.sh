@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the engine's API reference with doxygen into BUILD_DIR/docs (default
-# build/docs in the repository; the pages are in its html folder), prints doxygen's warnings and
-# exits 1 when there is any warning (an undocumented public member, a
-# documentation error) or doxygen fails, 2 when doxygen is not installed.
+# build/docs in the repository; the pages are in its html folder), prints
+# doxygen's warnings and exits 1 when there is any warning (an undocumented
+# public member, a documentation error) or doxygen fails, 2 when doxygen is
+# not installed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # A BUILD_DIR given is taken from the caller's folder; the default is the
