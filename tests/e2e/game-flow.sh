@@ -24,13 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "---- log:"
-  tail -n 40 "$log" 2>/dev/null
-  exit 1
-}
-
 # The character grid: 80 x 24 cells of 12.8 x 32 pixels in a 1024 x 768
 # window; the left edge of a column in pixels.
 cell_x() { echo $(( $1 * 128 / 10 )); }

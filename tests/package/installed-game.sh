@@ -24,13 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "---- log:"
-  tail -n 40 "$log" 2>/dev/null
-  exit 1
-}
-
 # What the prefix holds, with sizes and times, to show it is left untouched.
 listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 

@@ -1,6 +1,14 @@
 # Shell pieces shared by the scripts that play the real program in a window.
-# The sourcing script defines fail MESSAGE and sets pid (the program) and log
-# (its log file).
+# The sourcing script sets pid (the program) and log (its log file), and may
+# define its own fail MESSAGE after sourcing this file.
+
+# fail MESSAGE: the check failed; shows the end of the log and stops.
+fail() {
+  echo "FAIL: $*"
+  echo "---- log:"
+  tail -n 40 "$log" 2>/dev/null
+  exit 1
+}
 
 # quit_from_title SECONDS: presses Q on the title screen and fails unless the
 # program ends within SECONDS with status 0 and a cleanly stopped engine.
