@@ -116,3 +116,17 @@ add_test(NAME package.subdirectory COMMAND bash ${PROJECT_SOURCE_DIR}/tests/pack
 list(APPEND KESTRUNE_PACKAGE_TESTS package.subdirectory)
 set_tests_properties(${KESTRUNE_PACKAGE_TESTS} PROPERTIES
   LABELS "package" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 900)
+
+# The documentation: the API reference builds without a warning (and a
+# planted undocumented member is caught), and the tutorial's code is the
+# example's real code (and a stale block is caught with its line).
+add_test(NAME docs.api-reference COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/docs.sh ${PROJECT_BINARY_DIR})
+add_test(NAME docs.planted-undocumented COMMAND bash ${PROJECT_SOURCE_DIR}/tests/docs/planted-undocumented.sh
+  ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/docs-test/planted)
+add_test(NAME docs.tutorial COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-tutorial.sh ${PROJECT_SOURCE_DIR}/docs/tutorial.md)
+add_test(NAME docs.stale-tutorial COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-tutorial.sh
+  ${PROJECT_SOURCE_DIR}/tests/docs/fixtures/stale-tutorial.md ${PROJECT_SOURCE_DIR})
+set_tests_properties(docs.stale-tutorial PROPERTIES
+  PASS_REGULAR_EXPRESSION "stale-tutorial.md:11: the code block is not in examples/maze/src/Wall.cpp")
+set_tests_properties(docs.api-reference docs.planted-undocumented docs.tutorial docs.stale-tutorial PROPERTIES
+  LABELS "headless")
