@@ -98,13 +98,15 @@ xdotool key p
 wait_log "$log" "TitleScreen: a new game starts."
 sleep 0.5
 shot 2-game
+# The next picture comes soon after, before the foes come near: the checks
+# of both pictures follow.
+xdotool key Left
+sleep 1
+shot 3-moved
 has 2-game "$MAZE" 0000FF || fail "window: no blue walls in the maze"
 has 2-game "$MAZE" FF0000 || fail "window: no red foes in the maze"
 has 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
 has 2-game "$SCORE" FFFF00 || fail "window: no yellow score display"
-xdotool key Left
-sleep 1
-shot 3-moved
 has 3-moved "$START" FFFF00 && fail "window: the player did not leave its start"
 has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom row left of its start"
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
@@ -135,15 +137,21 @@ shows() {
   fail "terminal: the pane never showed '$1'"
 }
 keys() { tmux -L "$socket" send-keys -t maze "$@"; }
-cat >"$scratch/terminal.sh" <<SCRIPT
-cd "$build/data"
-env -u DISPLAY KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$log" ALSOFT_DRIVERS=null ../kestrune-maze
+# start_terminal FOLDER: runs the game from the data folder in a new 100 x 30
+# pane; the pane's shell notes its exit status.
+start_terminal() {
+  tmux -L "$socket" kill-server >/dev/null 2>&1
+  rm -f "$scratch/terminal.status"
+  cat >"$scratch/terminal.sh" <<SCRIPT
+cd "$1"
+env -u DISPLAY KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$log" ALSOFT_DRIVERS=null "$build/kestrune-maze"
 echo \$? >"$scratch/terminal.status"
 sleep 600
 SCRIPT
-rm -f "$scratch/terminal.status"
-tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s maze "bash --norc --noprofile $scratch/terminal.sh" ||
-  fail "terminal: tmux would not start"
+  tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s maze "bash --norc --noprofile $scratch/terminal.sh" ||
+    fail "terminal: tmux would not start"
+}
+start_terminal "$build/data"
 shows "P   play" 20
 shows "Q   quit" 1
 shows "Eat every pellet" 1
@@ -168,5 +176,17 @@ for ((i = 0; i < 100; i++)); do
 done
 [ -f "$scratch/terminal.status" ] || fail "terminal: the game did not end after Q on the title"
 [ "$(cat "$scratch/terminal.status")" = 0 ] || fail "terminal: exit status $(cat "$scratch/terminal.status")"
+# A maze of two pellets and no foes, to see a game won.
+log=$scratch/terminal-won.log
+rm -rf "$scratch/small-maze"
+cp -r "$build/data" "$scratch/small-maze"
+printf '%s\n' "######" "#P..##" "######" >"$scratch/small-maze/maze.txt"
+start_terminal "$scratch/small-maze"
+shows "P   play" 20
+keys p
+shows "Score 0" 10
+keys Right
+shows "Every pellet eaten!" 10
+shows "Score: 20" 1
 echo "PASS: terminal"
 echo "All checks of the example game passed."

@@ -18,8 +18,9 @@ namespace {
 
 // The screen row of the picture's first row.
 const int MAZE_TOP = 3;
-// The foes set off this many steps apart.
-const int FOE_DELAY_STEPS = 15;
+// The foes set off one after another, this many steps apart, which gives
+// the player a moment to get going.
+const int FOE_DELAY_STEPS = 45;
 
 void createScoreDisplay() {
     ks::ViewObject* p_score = new ks::ViewObject;

@@ -94,7 +94,9 @@ void Player::step() {
         m_heading = m_wanted;
         return;
     }
-    if (!m_ended && m_heading != ks::Vector())
+    // The way asked for is closed here: keep walking ahead, if that is
+    // another way.
+    if (!m_ended && m_heading != m_wanted && m_heading != ks::Vector())
         world.moveObject(this, getPosition() + m_heading);
 }
 
