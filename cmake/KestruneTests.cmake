@@ -94,3 +94,25 @@ add_test(NAME layers.planted-include
 set_tests_properties(layers.planted-include PROPERTIES
   PASS_REGULAR_EXPRESSION "engine/world/Planted.cpp:2: the world layer includes engine/app/GameManager.h from the app layer above it")
 set_tests_properties(layers.engine layers.planted-include PROPERTIES LABELS "headless")
+
+# The engine as other games get it: the build installed into a prefix of its
+# own, the installed game played from an empty folder and the example game
+# built against the installed package; and Kestrune taken in by another
+# project as a subdirectory. Labelled "package": the test command runs them
+# once, in the plain build, under Xvfb.
+set(KESTRUNE_PACKAGE_TEST_DIR ${PROJECT_BINARY_DIR}/package-test)
+add_test(NAME package.install
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/install.sh ${PROJECT_BINARY_DIR} ${KESTRUNE_PACKAGE_TEST_DIR}/prefix)
+set_tests_properties(package.install PROPERTIES FIXTURES_SETUP kestrune-installed)
+set(KESTRUNE_PACKAGE_TESTS package.install)
+foreach(script installed-game pkg-config)
+  add_test(NAME package.${script} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/${script}.sh
+    ${KESTRUNE_PACKAGE_TEST_DIR}/prefix ${KESTRUNE_PACKAGE_TEST_DIR}/${script})
+  set_tests_properties(package.${script} PROPERTIES FIXTURES_REQUIRED kestrune-installed)
+  list(APPEND KESTRUNE_PACKAGE_TESTS package.${script})
+endforeach()
+add_test(NAME package.subdirectory COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/subdirectory.sh
+  ${PROJECT_SOURCE_DIR} ${KESTRUNE_PACKAGE_TEST_DIR}/subdirectory)
+list(APPEND KESTRUNE_PACKAGE_TESTS package.subdirectory)
+set_tests_properties(${KESTRUNE_PACKAGE_TESTS} PROPERTIES
+  LABELS "package" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 900)

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core sox vorbis-tools
   clang libclang-rt-dev valgrind
+  doxygen
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kestrune twice (plain, then with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
-# both builds. Tests that need a window run inside their own Xvfb server;
+# both builds; the plain build is also installed into a scratch prefix to
+# test the package, the installed game and the example game. Tests that need a window run inside their own Xvfb server;
 # all others run with no display at all.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,13 @@ run_build() {
   echo "== $dir: tests in a real window (Xvfb)"
   (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L window --output-on-failure --timeout 600) | tee -a "$summary"
   local window=${PIPESTATUS[0]}
-  [ "$headless" -eq 0 ] && [ "$window" -eq 0 ]
+  local package=0
+  if [ "$dir" = build ]; then
+    echo "== $dir: the installed package, the installed game and the example game"
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -L package --output-on-failure --timeout 900) | tee -a "$summary"
+    package=${PIPESTATUS[0]}
+  fi
+  [ "$headless" -eq 0 ] && [ "$window" -eq 0 ] && [ "$package" -eq 0 ]
 }
 
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1

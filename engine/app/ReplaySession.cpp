@@ -1,5 +1,6 @@
 #include "engine/app/ReplaySession.h"
 
+#include "engine/app/DataFolder.h"
 #include "engine/app/GameManager.h"
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
@@ -55,6 +56,11 @@ int ReplaySession::parse(int argc, const char* const* argv, std::string& error) 
         }
     }
     return 0;
+}
+
+void ReplaySession::anchorFiles() {
+    m_file = DataFolder::anchored(m_file);
+    m_capture_file = DataFolder::anchored(m_capture_file);
 }
 
 void ReplaySession::prepare() {

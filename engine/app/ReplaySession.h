@@ -32,6 +32,10 @@ public:
 
     Mode getMode() const { return m_mode; }
 
+    // Makes the files named by the options absolute, taken from the working
+    // directory of now, for a program about to change its directory.
+    void anchorFiles();
+
     // Before the engine starts: a verification runs headless and unpaced.
     void prepare();
     // After the engine started, before the game's set-up: loads the file to

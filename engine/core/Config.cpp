@@ -12,8 +12,6 @@ namespace ks {
 
 namespace {
 
-const char* const DEFAULT_CONFIG_FILE = "ks-config.txt";
-
 // Window style bits: a title bar (1) with a close button (4), or full screen.
 const int STYLE_DEFAULT = 5;
 const int STYLE_FULLSCREEN = 8;
@@ -67,7 +65,7 @@ void Config::loadConfig(std::string config_text) {
 
 std::string Config::readConfig() const {
     const char* from_environment = std::getenv("KESTRUNE_CONFIG");
-    std::string file_name = from_environment ? from_environment : DEFAULT_CONFIG_FILE;
+    std::string file_name = from_environment ? from_environment : DEFAULT_FILE;
 
     std::ifstream file(file_name);
     if (!file.is_open()) {

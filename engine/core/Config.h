@@ -26,6 +26,10 @@ public:
     // runs headless, whatever the file says).
     void setOverrides(const std::string& overrides) { m_overrides = overrides; }
 
+    // The configuration file's name when KESTRUNE_CONFIG does not name one:
+    // a file of this name in the working directory.
+    static constexpr const char* DEFAULT_FILE = "ks-config.txt";
+
     // The configuration file's key lines joined into one text, or an empty
     // text if the file cannot be opened. The file is KESTRUNE_CONFIG when
     // that is set, else "ks-config.txt" in the working directory.

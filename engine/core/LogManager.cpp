@@ -19,8 +19,13 @@ LogManager& LogManager::getInstance() {
 }
 
 std::string LogManager::fileName() {
-    const char* from_environment = std::getenv("KESTRUNE_LOG");
-    return from_environment ? from_environment : Config::getInstance().getLogFile();
+    if (const char* from_environment = std::getenv("KESTRUNE_LOG"))
+        return from_environment;
+    const std::string configured = Config::getInstance().getLogFile();
+    const std::string& folder = getInstance().m_folder;
+    if (folder.empty() || configured.find('/') != std::string::npos)
+        return configured;
+    return folder + "/" + configured;
 }
 
 int LogManager::startUp() {

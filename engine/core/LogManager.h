@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace ks {
 
@@ -18,8 +19,14 @@ public:
     // Opens the log file (KESTRUNE_LOG, else the configured log file) afresh;
     // -1 when it is already started or the file cannot be opened.
     int startUp() override;
-    // The log file's name: KESTRUNE_LOG, else the configured log file.
+    // The log file's name: KESTRUNE_LOG, else the configured log file, in
+    // the log folder when that is set and the configured name has no folder
+    // of its own.
     static std::string fileName();
+    // The folder for a configured log file named without one (an installed
+    // game keeps its log in the user's state folder); empty, the default,
+    // leaves it in the working directory. Takes effect at the next startUp.
+    void setFolder(const std::string& folder) { m_folder = folder; }
     // Stops the manager and closes the file; later lines go to standard error.
     void shutDown() override;
 
@@ -49,6 +56,7 @@ private:
     bool m_time_prefix = true;
     bool m_step_prefix = true;
     std::FILE* m_p_file = nullptr;
+    std::string m_folder;
 };
 
 } // namespace ks

@@ -12,4 +12,14 @@ std::string workingDirectory() {
     return buffer;
 }
 
+int changeDirectory(const std::string& path) { return chdir(path.c_str()) == 0 ? 0 : -1; }
+
+std::string executablePath() {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return "";
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
 } // namespace ks::platform

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The player's install: the game installed into a prefix and started from an
+# empty folder by a user with a home of their own finds its data in the
+# prefix, plays in a real window (title, a game with the ship moved, back to
+# the title, Q), keeps its log, its last game's replay and its scores in the
+# user's folders, and writes nothing into the folder it was started from nor
+# into the prefix.
+# Usage: installed-game.sh <install prefix> <scratch folder>
+# Needs an X display (the test command runs it under Xvfb).
+set -uo pipefail
+source "$(dirname "$0")/../support/game-session.bash"
+
+prefix=$(realpath "$1")
+work=$2
+rm -rf "$work" && mkdir -p "$work/empty" "$work/home" "$work/shots"
+shots=$work/shots
+home=$work/home
+log=$home/.local/state/kestrune/kestrune.log
+pid=
+
+cleanup() {
+  xdotool keyup Right p q >/dev/null 2>&1
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- log:"
+  tail -n 40 "$log" 2>/dev/null
+  exit 1
+}
+
+# What the prefix holds, with sizes and times, to show it is left untouched.
+listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
+
+shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
+# has FILE GEOMETRY HEX: whether the pure colour occurs in that part (read
+# whole first: grep -q would end the pipe early).
+has() {
+  local found
+  found=$(convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)
+  grep -qi "#$3" <<<"$found"
+}
+wait_log() {
+  local text=$1 count=${2:-1} i
+  for ((i = 0; i < 300; i++)); do
+    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  fail "the log never held '$text' $count time(s)"
+}
+
+[ -x "$prefix/bin/kestrune-game" ] || fail "no installed game in $prefix/bin"
+before=$(listing)
+
+# A user's environment, without the variables the tests use to move files.
+unset KESTRUNE_CONFIG KESTRUNE_LOG KESTRUNE_SCORES XDG_STATE_HOME XDG_DATA_HOME
+export HOME=$home
+(cd "$work/empty" && exec "$prefix/bin/kestrune-game") &
+pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
+[ -n "$wid" ] || fail "no window appeared"
+xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+wait_log "GameManager::run(): starting game loop"
+grep -qF "Working directory" "$log" && fail "the engine did not start"
+
+# The title art (cyan) shows: the sprites were found in the prefix.
+sleep 1
+shot 01-title
+has 01-title "800x400+100+180" 00FFFF || fail "no title art: the installed data was not found"
+
+# P starts a game; Right held moves the green ship off its start (40, 18).
+xdotool key p
+wait_log "New player created."
+sleep 0.5
+shot 02-game
+has 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start"
+xdotool keydown Right
+sleep 1.5
+xdotool keyup Right
+shot 03-moved
+has 03-moved "70x100+480+540" 00FF00 && fail "the ship did not move right"
+has 03-moved "1024x100+540+540" 00FF00 || fail "no ship right of its start"
+
+# Q ends the game and returns to the title; Q there quits.
+titles=$(grep -cF "GameStart reached!" "$log")
+xdotool key q
+wait_log "GameStart reached!" "$((titles + 1))"
+sleep 1
+quit_from_title 10
+
+[ -z "$(ls -A "$work/empty")" ] || fail "files written where the game was started: $(ls -A "$work/empty")"
+[ "$(listing)" = "$before" ] || fail "the prefix changed: $(diff <(echo "$before") <(listing) | head -n 5)"
+[ -s "$home/.local/state/kestrune/kestrune-last-game.replay" ] || fail "no replay of the last game beside the log"
+[ -s "$home/.local/share/kestrune/scores.txt" ] || fail "no score file in the user's data folder"
+echo "the installed game played from an empty folder; screenshots in $shots"
