@@ -5,35 +5,40 @@
 
 namespace {
 
+// A file of the data folder (the folder the game runs in) and the label
+// under which the objects ask for it.
 struct Asset {
-    bool is_sound;
     const char* label;
     const char* file;
 };
 
-// Every sprite and sound of the game, loaded once at start-up under the
-// labels the objects ask for. The paths are relative to the data folder
-// the game runs in.
-const Asset ASSETS[] = {
-    {false, "title", "sprites/title-spr.txt"},   {false, "wall", "sprites/wall-spr.txt"},
-    {false, "pellet", "sprites/pellet-spr.txt"}, {false, "player", "sprites/player-spr.txt"},
-    {false, "foe", "sprites/foe-spr.txt"},       {false, "won", "sprites/won-spr.txt"},
-    {false, "lost", "sprites/lost-spr.txt"},     {true, "eat", "sfx/eat.wav"},
-    {true, "caught", "sfx/caught.wav"},          {true, "won", "sfx/won.wav"},
+const Asset SPRITES[] = {
+    {"title", "sprites/title-spr.txt"},   // the title screen's art
+    {"wall", "sprites/wall-spr.txt"},     // one cell of wall
+    {"pellet", "sprites/pellet-spr.txt"}, // one pellet
+    {"player", "sprites/player-spr.txt"}, // two frames: the player chomps
+    {"foe", "sprites/foe-spr.txt"},       // two frames: a foe wobbles
+    {"won", "sprites/won-spr.txt"},       // the art after a won game
+    {"lost", "sprites/lost-spr.txt"},     // the art after a lost one
+};
+
+const Asset SOUNDS[] = {
+    {"eat", "sfx/eat.wav"},
+    {"caught", "sfx/caught.wav"},
+    {"won", "sfx/won.wav"},
 };
 
 } // namespace
 
-// Called by the engine once it has started, before the game loop runs.
-// A file that fails to load is reported in the log by the resource manager;
+// Called by the engine once it has started, before the game loop runs: the
+// sprites and sounds are loaded once, here, and the title screen made. A
+// file that fails to load is reported in the log by the resource manager;
 // the game runs on without it (an object without its sprite draws nothing).
 void gameSetUp() {
     ks::ResourceManager& resources = ks::ResourceManager::getInstance();
-    for (const Asset& asset : ASSETS) {
-        if (asset.is_sound)
-            resources.loadSound(asset.file, asset.label);
-        else
-            resources.loadSprite(asset.file, asset.label);
-    }
+    for (const Asset& sprite : SPRITES)
+        resources.loadSprite(sprite.file, sprite.label);
+    for (const Asset& sound : SOUNDS)
+        resources.loadSound(sound.file, sound.label);
     new TitleScreen;
 }
