@@ -6,7 +6,8 @@
 // shortest way to the player's cell with the engine's path finding and
 // walks that path; between searches it keeps to the last one, so a quick
 // player can slip away round a loop. Foes are SOFT: they pass over pellets,
-// and their touch reaches the player as a collision event.
+// and their touch reaches the player as a collision event. A path may step
+// diagonally past a wall's corner, which a SOFT foe simply brushes over.
 class Foe : public ks::Object {
 public:
     // The first search comes after the delay in steps, so that the foes set
