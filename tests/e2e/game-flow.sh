@@ -24,28 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "---- log:"
-  tail -n 40 "$log" 2>/dev/null
-  exit 1
-}
-
 # The character grid: 80 x 24 cells of 12.8 x 32 pixels in a 1024 x 768
 # window; the left edge of a column in pixels.
 cell_x() { echo $(( $1 * 128 / 10 )); }
-
-# shot NAME: a screenshot of the game's window.
-shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
-
-# colours FILE WIDTHxHEIGHT+X+Y: the colours in that part of the picture, as hex.
-colours() { convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null; }
-# has FILE GEOMETRY HEX: whether the pure colour occurs in that part.
-has() {
-  local found
-  found=$(colours "$1" "$2")
-  grep -qi "#$3" <<<"$found"
-}
 
 # same_yellow FILE1 FILE2 GEOMETRY: whether the yellow of both pictures is
 # identical in that part (enemies drifting past are magenta).
@@ -54,23 +35,6 @@ same_yellow() {
   convert "$shots/$1.png" -crop "$3" +repage -fill black +opaque "#FFFF00" "$a" &&
     convert "$shots/$2.png" -crop "$3" +repage -fill black +opaque "#FFFF00" "$b" &&
     [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
-}
-
-# same FILE1 FILE2 GEOMETRY: whether both pictures are identical in that part.
-same() {
-  local a=$work/a.png b=$work/b.png
-  convert "$shots/$1.png" -crop "$3" +repage "$a" && convert "$shots/$2.png" -crop "$3" +repage "$b" &&
-    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
-}
-
-# wait_log TEXT [COUNT] [SECONDS]: waits until the log holds the line COUNT times.
-wait_log() {
-  local text=$1 count=${2:-1} limit=${3:-20} i
-  for ((i = 0; i < limit * 10; i++)); do
-    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "the log never held '$text' $count time(s)"
 }
 
 # wait_for SECONDS COMMAND...: retries the check with fresh screenshots.

@@ -33,21 +33,6 @@ fail() {
   exit 1
 }
 
-shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
-has() { convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null | grep -qi "#$3"; }
-same() {
-  local a=$work/a.png b=$work/b.png
-  convert "$shots/$1.png" -crop "$3" +repage "$a" && convert "$shots/$2.png" -crop "$3" +repage "$b" &&
-    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
-}
-wait_log() {
-  local text=$1 count=${2:-1} i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "the log never held '$text' $count time(s)"
-}
 
 # The three rows below the title art (rows 21 to 23 of 32 pixels), and the
 # title art itself.

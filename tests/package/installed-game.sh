@@ -24,32 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "---- log:"
-  tail -n 40 "$log" 2>/dev/null
-  exit 1
-}
-
 # What the prefix holds, with sizes and times, to show it is left untouched.
 listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
-
-shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
-# has FILE GEOMETRY HEX: whether the pure colour occurs in that part (read
-# whole first: grep -q would end the pipe early).
-has() {
-  local found
-  found=$(convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)
-  grep -qi "#$3" <<<"$found"
-}
-wait_log() {
-  local text=$1 count=${2:-1} i
-  for ((i = 0; i < 300; i++)); do
-    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "the log never held '$text' $count time(s)"
-}
 
 [ -x "$prefix/bin/kestrune-game" ] || fail "no installed game in $prefix/bin"
 before=$(listing)
@@ -62,7 +38,7 @@ pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
 [ -n "$wid" ] || fail "no window appeared"
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-wait_log "GameManager::run(): starting game loop"
+wait_log "GameManager::run(): starting game loop" 1 30
 grep -qF "Working directory" "$log" && fail "the engine did not start"
 
 # The title art (cyan) shows: the sprites were found in the prefix.

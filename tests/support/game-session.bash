@@ -1,6 +1,14 @@
 # Shell pieces shared by the scripts that play the real program in a window.
-# The sourcing script defines fail MESSAGE and sets pid (the program) and log
-# (its log file).
+# The sourcing script sets pid (the program) and log (its log file), and may
+# define its own fail MESSAGE after sourcing this file.
+
+# fail MESSAGE: the check failed; shows the end of the log and stops.
+fail() {
+  echo "FAIL: $*"
+  echo "---- log:"
+  tail -n 40 "$log" 2>/dev/null
+  exit 1
+}
 
 # quit_from_title SECONDS: presses Q on the title screen and fails unless the
 # program ends within SECONDS with status 0 and a cleanly stopped engine.
@@ -23,4 +31,38 @@ quit_from_title() {
 # rather than in the user's own data folder.
 keep_scores_in() {
   export KESTRUNE_SCORES=$1/scores.txt
+}
+
+# The pictures: the sourcing script also sets wid (the program's window),
+# shots (the folder for screenshots) and work (a scratch folder).
+
+# shot NAME: a screenshot of the game's window.
+shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
+
+# colours FILE WIDTHxHEIGHT+X+Y: the colours in that part of the picture, as hex.
+colours() { convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null; }
+# has FILE GEOMETRY HEX: whether the pure colour occurs in that part (the
+# colours are read whole first: grep -q would end the pipe early).
+has() {
+  local found
+  found=$(colours "$1" "$2")
+  grep -qi "#$3" <<<"$found"
+}
+
+# same FILE1 FILE2 GEOMETRY: whether both pictures are identical in that part.
+same() {
+  local a=$work/a.png b=$work/b.png
+  convert "$shots/$1.png" -crop "$3" +repage "$a" && convert "$shots/$2.png" -crop "$3" +repage "$b" &&
+    [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
+}
+
+# wait_log TEXT [COUNT] [SECONDS]: waits until the log holds the line COUNT
+# times (20 seconds at most by default).
+wait_log() {
+  local text=$1 count=${2:-1} limit=${3:-20} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  fail "the log never held '$text' $count time(s)"
 }
