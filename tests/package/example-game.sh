@@ -18,13 +18,9 @@ work=$scratch
 log=
 pid=
 socket=kestrune-maze-test-$$-$RANDOM
+source "$(dirname "$0")/../support/game-session.bash"
 source "$example/tests/xvfb-session.bash"
 
-fail() {
-  echo "FAIL: $*"
-  [ -n "$log" ] && { echo "---- log:"; tail -n 20 "$log" 2>/dev/null; }
-  exit 1
-}
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   stop_xvfb
@@ -63,7 +59,7 @@ start_xvfb
 (cd "$build/data" && KESTRUNE_LOG=$log exec ../kestrune-maze) &
 pid=$!
 wid=$(game_window)
-wait_log "$log" "GameManager::run(): starting game loop"
+wait_log "GameManager::run(): starting game loop"
 # The window's place on the screen, to find its cells in screenshots of the
 # whole screen; a cell is 12.8 x 32 pixels.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -71,20 +67,8 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 cells() {
   echo "$(($3 * 128 / 10))x$(($4 * 32))+$((X + $1 * 128 / 10))+$((Y + $2 * 32))"
 }
+# The whole screen, as a person would see it.
 shot() { import -window root "$shots/$1.png" || fail "no screenshot $1"; }
-# has SHOT GEOMETRY HEX: whether the pure colour occurs in that part.
-# (The colours are read whole first: grep -q would stop reading early, and
-# pipefail would count the writer's broken pipe as a failure.)
-has() {
-  local found
-  found=$(convert "$shots/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)
-  grep -qi "#$3" <<<"$found"
-}
-# same SHOT1 SHOT2 GEOMETRY: whether both pictures are identical in that part.
-same() {
-  [ "$(compare -metric AE <(convert "$shots/$1.png" -crop "$3" +repage png:-) \
-    <(convert "$shots/$2.png" -crop "$3" +repage png:-) null: 2>&1)" = "0" ]
-}
 MAZE=$(cells 0 3 80 21)
 START=$(cells 39 22 1 1)
 BOTTOM_ROW_LEFT=$(cells 1 22 38 1)
@@ -95,7 +79,7 @@ shot 1-title
 has 1-title "$(cells 20 5 40 7)" 00FFFF || fail "window: no cyan title art"
 has 1-title "$MAZE" 0000FF && fail "window: a maze on the title screen"
 xdotool key p
-wait_log "$log" "TitleScreen: a new game starts."
+wait_log "TitleScreen: a new game starts."
 sleep 0.5
 shot 2-game
 # The next picture comes soon after, before the foes come near: the checks
@@ -112,7 +96,7 @@ has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom r
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
 echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png)"
 xdotool key q
-wait_log "$log" "GameEnd: quit"
+wait_log "GameEnd: quit"
 xdotool key space
 sleep 0.5
 xdotool key q

@@ -11,13 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "$1")
 work=$(mktemp -d)
 log=$work/game.log
+source "$here/../../../tests/support/game-session.bash"
 source "$here/xvfb-session.bash"
-
-fail() {
-  echo "FAIL: $*"
-  tail -n 20 "$log" 2>/dev/null
-  exit 1
-}
 cleanup() {
   [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
   stop_xvfb
@@ -31,14 +26,14 @@ unset KESTRUNE_CONFIG KESTRUNE_DISPLAY
 (cd "$build/data" && exec ../kestrune-maze --record "$work/short-game.replay") &
 pid=$!
 game_window >/dev/null
-wait_log "$log" "GameManager::run(): starting game loop"
+wait_log "GameManager::run(): starting game loop"
 sleep 0.5
 xdotool key p
-wait_log "$log" "TitleScreen: a new game starts."
+wait_log "TitleScreen: a new game starts."
 xdotool key Left
 sleep 2
 xdotool key Up
-wait_log "$log" "GameEnd: caught" 60
+wait_log "GameEnd: caught" 1 60
 xdotool key space
 sleep 0.5
 xdotool key q

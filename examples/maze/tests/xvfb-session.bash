@@ -1,5 +1,6 @@
-# Shell pieces shared by the scripts that play the maze game in a window.
-# The sourcing script defines fail MESSAGE and work (a scratch folder).
+# Shell pieces of the scripts that play the maze game in a window, beside
+# those of tests/support/game-session.bash (fail, wait_log, has, same). The
+# sourcing script sets work (a scratch folder).
 
 # start_xvfb: starts an X server of our own on a free display and points
 # DISPLAY at it; stop_xvfb ends it.
@@ -18,16 +19,6 @@ start_xvfb() {
 stop_xvfb() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   xvfb_pid=
-}
-
-# wait_log LOG TEXT [SECONDS]: waits until the log holds the text.
-wait_log() {
-  local i
-  for ((i = 0; i < ${3:-20} * 10; i++)); do
-    grep -qF -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "the log never held '$2'"
 }
 
 # game_window: waits for the game's window, gives it the keyboard and prints its id.
