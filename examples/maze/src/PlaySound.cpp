@@ -1,0 +1,9 @@
+#include "PlaySound.h"
+
+#include "engine/presentation/ResourceManager.h"
+#include "engine/presentation/Sound.h"
+
+void playSound(const std::string& label) {
+    if (ks::Sound* p_sound = ks::ResourceManager::getInstance().getSound(label))
+        p_sound->play(false);
+}

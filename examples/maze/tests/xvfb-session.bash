@@ -1,0 +1,44 @@
+# Shell pieces of the scripts that play the maze game in a window, beside
+# those of tests/support/game-session.bash (fail, wait_log, has, same). The
+# sourcing script sets work (a scratch folder).
+
+# start_xvfb: starts an X server of our own on a free display and points
+# DISPLAY at it; stop_xvfb ends it.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$work/display")
+}
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+}
+
+# game_window: waits for the game's window, gives it the keyboard and prints its id.
+game_window() {
+  local wid
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^KestruneMaze$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+  echo "$wid"
+}
+
+# ended PID SECONDS: waits for the program to end and sets status to its
+# exit status.
+ended() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$1" 2>/dev/null && fail "the program still runs"
+  wait "$1"
+  status=$?
+}
