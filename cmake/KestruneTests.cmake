@@ -105,7 +105,7 @@ add_test(NAME package.install
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/install.sh ${PROJECT_BINARY_DIR} ${KESTRUNE_PACKAGE_TEST_DIR}/prefix)
 set_tests_properties(package.install PROPERTIES FIXTURES_SETUP kestrune-installed)
 set(KESTRUNE_PACKAGE_TESTS package.install)
-foreach(script installed-game pkg-config)
+foreach(script installed-game pkg-config example-game)
   add_test(NAME package.${script} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/${script}.sh
     ${KESTRUNE_PACKAGE_TEST_DIR}/prefix ${KESTRUNE_PACKAGE_TEST_DIR}/${script})
   set_tests_properties(package.${script} PROPERTIES FIXTURES_REQUIRED kestrune-installed)
@@ -127,6 +127,6 @@ add_test(NAME docs.tutorial COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-tut
 add_test(NAME docs.stale-tutorial COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-tutorial.sh
   ${PROJECT_SOURCE_DIR}/tests/docs/fixtures/stale-tutorial.md ${PROJECT_SOURCE_DIR})
 set_tests_properties(docs.stale-tutorial PROPERTIES
-  PASS_REGULAR_EXPRESSION "stale-tutorial.md:11: the code block is not in examples/maze/src/Wall.cpp")
+  PASS_REGULAR_EXPRESSION "stale-tutorial.md:10: the code block is not in examples/maze/src/Wall.cpp")
 set_tests_properties(docs.api-reference docs.planted-undocumented docs.tutorial docs.stale-tutorial PROPERTIES
   LABELS "headless")

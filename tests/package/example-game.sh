@@ -51,7 +51,8 @@ echo "$verdict"
 grep -qE "verified: [0-9]+ steps, 3 facts as recorded" <<<"$verdict" || fail "--verify did not check the game's end"
 echo "PASS: the recorded game verifies headless"
 
-# --- In a window: title, a game, a move that eats pellets, Q, the title, Q.
+# --- In a window: title, a game, a move that eats pellets, a pause, Q, the
+# title, Q.
 shots=$scratch/shots
 mkdir -p "$shots"
 log=$scratch/window.log
@@ -94,7 +95,22 @@ has 2-game "$SCORE" FFFF00 || fail "window: no yellow score display"
 has 3-moved "$START" FFFF00 && fail "window: the player did not leave its start"
 has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom row left of its start"
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
-echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png)"
+# Escape holds the game: "PAUSED" shows and nothing moves (the foes stand,
+# their sprites stop changing) until Escape lets it go on.
+xdotool key Escape
+wait_log "Pause: the game is held."
+sleep 0.3
+shot 4-paused
+sleep 1
+shot 5-still-paused
+same 4-paused 5-still-paused "$MAZE" || fail "window: the maze changed during the pause"
+same 3-moved 4-paused "$(cells 36 12 8 1)" && fail "window: no PAUSED in the middle"
+xdotool key Escape
+wait_log "Pause: the game goes on."
+sleep 1
+shot 6-going-on
+same 5-still-paused 6-going-on "$MAZE" && fail "window: nothing moved after the pause"
+echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png, paused: $shots/4-paused.png)"
 xdotool key q
 wait_log "GameEnd: quit"
 xdotool key space

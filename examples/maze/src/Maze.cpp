@@ -2,6 +2,7 @@
 
 #include "Foe.h"
 #include "MazeTypes.h"
+#include "Pause.h"
 #include "Pellet.h"
 #include "Player.h"
 #include "Wall.h"
@@ -32,7 +33,8 @@ void createScoreDisplay() {
 }
 
 bool isLevelObject(const std::string& type) {
-    return type == WALL_TYPE || type == PELLET_TYPE || type == PLAYER_TYPE || type == FOE_TYPE || type == SCORE_TYPE;
+    return type == WALL_TYPE || type == PELLET_TYPE || type == PLAYER_TYPE || type == FOE_TYPE || type == SCORE_TYPE ||
+           type == PAUSE_TYPE;
 }
 
 } // namespace
@@ -77,6 +79,7 @@ int buildMaze(const std::string& filename) {
     }
     new Player(player_start, pellets);
     createScoreDisplay();
+    new Pause;
     log.writeLog("buildMaze(): %d pellets and %d foes.", pellets, foes);
     return 0;
 }

@@ -12,7 +12,7 @@
 // the top three rows of the screen.
 
 // Reads the picture and creates the level's objects: walls, pellets, foes,
-// the player and the score display. 0, or -1 (with a log line, and nothing
+// the player, the score display and the pause. 0, or -1 (with a log line, and nothing
 // created) when the file cannot be read or has no player.
 int buildMaze(const std::string& filename);
 

@@ -13,6 +13,7 @@ inline const std::string PLAYER_TYPE = "Player";
 inline const std::string FOE_TYPE = "Foe";
 inline const std::string SCORE_TYPE = "Score";
 inline const std::string GAME_END_TYPE = "GameEnd";
+inline const std::string PAUSE_TYPE = "Pause";
 
 // The heads-up display's label; the player's points are sent to the view
 // object that carries it.

@@ -42,8 +42,12 @@ int TitleScreen::eventHandler(const ks::Event* p_event) {
 int TitleScreen::draw() {
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
     int result = ks::Object::draw();
-    const char* const lines[] = {"Eat every pellet; do not let the foes touch you.", "", "Arrows or W A S D   walk",
-                                 "P   play", "Q   quit"};
+    const char* const lines[] = {"Eat every pellet; do not let the foes touch you.",
+                                 "",
+                                 "Arrows or W A S D   walk",
+                                 "Escape   pause",
+                                 "P   play",
+                                 "Q   quit"};
     float y = 15.0f;
     for (const char* line : lines)
         result += display.drawText(ks::Vector(40.0f, y++), line, ks::JUSTIFY_CENTER, ks::WHITE);
