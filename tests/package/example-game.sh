@@ -124,14 +124,15 @@ stop_xvfb
 # --- In a terminal: the same game drawn as text in a tmux pane.
 log=$scratch/terminal.log
 pane() { tmux -L "$socket" capture-pane -p -t maze; }
+# pane_shows PATTERN: whether the pane shows the text now.
+pane_shows() {
+  local text
+  text=$(pane)
+  grep -qE -- "$1" <<<"$text"
+}
 # shows TEXT SECONDS: waits until the pane shows the text (a grep pattern).
 shows() {
-  local i text
-  for ((i = 0; i < $2 * 10; i++)); do
-    text=$(pane)
-    grep -qE -- "$1" <<<"$text" && return 0
-    sleep 0.1
-  done
+  within "$2" pane_shows "$1" && return 0
   echo "---- pane:"
   pane
   fail "terminal: the pane never showed '$1'"
@@ -170,11 +171,7 @@ shows "P   play" 10
 # auto-repeat, not for a new press, so the second Q waits.
 sleep 1
 keys q
-for ((i = 0; i < 100; i++)); do
-  [ -f "$scratch/terminal.status" ] && break
-  sleep 0.1
-done
-[ -f "$scratch/terminal.status" ] || fail "terminal: the game did not end after Q on the title"
+within 10 exists "$scratch/terminal.status" || fail "terminal: the game did not end after Q on the title"
 [ "$(cat "$scratch/terminal.status")" = 0 ] || fail "terminal: exit status $(cat "$scratch/terminal.status")"
 # A maze of two pellets and no foes, to see a game won.
 log=$scratch/terminal-won.log

@@ -2,6 +2,8 @@
 # The sourcing script sets pid (the program) and log (its log file), and may
 # define its own fail MESSAGE after sourcing this file.
 
+source "$(dirname "${BASH_SOURCE[0]}")/poll.bash"
+
 # fail MESSAGE: the check failed; shows the end of the log and stops.
 fail() {
   echo "FAIL: $*"
@@ -13,13 +15,9 @@ fail() {
 # quit_from_title SECONDS: presses Q on the title screen and fails unless the
 # program ends within SECONDS with status 0 and a cleanly stopped engine.
 quit_from_title() {
-  local limit=$1 i status
+  local status
   xdotool key q
-  for ((i = 0; i < limit * 10; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program still runs after Q on the title screen"
+  within "$1" gone "$pid" || fail "the program still runs after Q on the title screen"
   wait "$pid"
   status=$?
   pid=
@@ -59,10 +57,6 @@ same() {
 # wait_log TEXT [COUNT] [SECONDS]: waits until the log holds the line COUNT
 # times (20 seconds at most by default).
 wait_log() {
-  local text=$1 count=${2:-1} limit=${3:-20} i
-  for ((i = 0; i < limit * 10; i++)); do
-    [ "$(grep -cF -- "$text" "$log" 2>/dev/null)" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "the log never held '$text' $count time(s)"
+  within "${3:-20}" log_holds "$1" "${2:-1}" || fail "the log never held '$1' ${2:-1} time(s)"
 }
+log_holds() { [ "$(grep -cF -- "$1" "$log" 2>/dev/null)" -ge "$2" ]; }

@@ -23,6 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$(dirname "$0")/../support/poll.bash"
+
 fail() {
   echo "FAIL: $*"
   [ -n "${name:-}" ] && { echo "---- pane:"; pane; echo "---- log:"; tail -n 30 "$work/$name.log" 2>/dev/null; }
@@ -32,14 +34,8 @@ fail() {
 pane() { tmux -L "$socket" capture-pane -p -t "$name"; }
 
 # wait_for TEXT SECONDS: waits until the pane shows TEXT.
-wait_for() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the pane never showed '$1'"
-}
+wait_for() { within "$2" pane_holds "$1" || fail "the pane never showed '$1'"; }
+pane_holds() { pane | grep -qF -- "$1"; }
 
 # start NAME [FIRST-TEXT [ARGUMENT...]]: runs the game in a new 100 x 30 pane
 # with the arguments (and the settings file in $config, if set) until the
@@ -70,12 +66,7 @@ SCRIPT
 # finished STATUS: waits for the game to end with STATUS ("failure" for any
 # but 0) and checks that the terminal's modes are back as they were.
 finished() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [ -f "$work/$name.status" ] && break
-    sleep 0.1
-  done
-  [ -f "$work/$name.status" ] || fail "the game did not end"
+  within 20 exists "$work/$name.status" || fail "the game did not end"
   local status
   status=$(cat "$work/$name.status")
   if [ "$1" = failure ]; then

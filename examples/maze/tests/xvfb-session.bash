@@ -8,12 +8,7 @@ start_xvfb() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
+  within 10 exists "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(cat "$work/display")
 }
 stop_xvfb() {
@@ -33,12 +28,7 @@ game_window() {
 # ended PID SECONDS: waits for the program to end and sets status to its
 # exit status.
 ended() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$1" 2>/dev/null && fail "the program still runs"
+  within "$2" gone "$1" || fail "the program still runs"
   wait "$1"
   status=$?
 }

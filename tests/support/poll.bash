@@ -1,0 +1,20 @@
+# Waiting in the scripts that drive a real program: a check is tried again
+# every tenth of a second rather than after one long sleep, so that a test
+# is as quick as the program allows and still patient under load.
+
+# within SECONDS COMMAND...: whether the command succeeds within SECONDS.
+within() {
+  local limit=$1 i
+  shift
+  for ((i = 0; i < limit * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# gone PID: whether the process has ended.
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# exists FILE: whether the file is there and not empty.
+exists() { [ -s "$1" ]; }
