@@ -4,7 +4,8 @@
 # prefix, plays in a real window (title, a game with the ship moved, back to
 # the title, Q), keeps its log, its last game's replay and its scores in the
 # user's folders, and writes nothing into the folder it was started from nor
-# into the prefix.
+# into the prefix. A recording named on the command line goes where the user
+# said.
 # Usage: installed-game.sh <install prefix> <scratch folder>
 # Needs an X display (the test command runs it under Xvfb).
 set -uo pipefail
@@ -70,4 +71,21 @@ quit_from_title 10
 [ "$(listing)" = "$before" ] || fail "the prefix changed: $(diff <(echo "$before") <(listing) | head -n 5)"
 [ -s "$home/.local/state/kestrune/kestrune-last-game.replay" ] || fail "no replay of the last game beside the log"
 [ -s "$home/.local/share/kestrune/scores.txt" ] || fail "no score file in the user's data folder"
+
+# A file named on the command line is the user's: a recording asked for with
+# a relative name lands in the folder the game was started from, and plays
+# back from there.
+mkdir -p "$work/mine"
+(cd "$work/mine" && exec "$prefix/bin/kestrune-game" --record my-game.replay) &
+pid=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
+[ -n "$wid" ] || fail "no window appeared for the recording"
+xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+wait_log "GameManager::run(): starting game loop" 1 30
+sleep 1
+quit_from_title 10
+[ -s "$work/mine/my-game.replay" ] || fail "no recording in the folder the game was started from"
+verdict=$(cd "$work/mine" && env -u DISPLAY "$prefix/bin/kestrune-game" --verify my-game.replay) ||
+  fail "the recording does not verify: $verdict"
+[ "$(listing)" = "$before" ] || fail "the prefix changed with a recording"
 echo "the installed game played from an empty folder; screenshots in $shots"
