@@ -1,6 +1,7 @@
 #include "game/HighScoreFile.h"
 
 #include "engine/core/LogManager.h"
+#include "engine/core/PlatformDirectory.h"
 #include "engine/core/PlatformFile.h"
 #include "engine/core/PlatformTime.h"
 
@@ -57,12 +58,8 @@ std::string timeStamp() {
 std::string HighScoreFile::defaultPath() {
     if (const std::string named = variable(FILE_VARIABLE); !named.empty())
         return named;
-    // The desktop's rules ignore a data folder that is not an absolute path.
-    if (const std::string data = variable("XDG_DATA_HOME"); !data.empty() && data[0] == '/')
-        return data + "/kestrune/scores.txt";
-    if (const std::string home = variable("HOME"); !home.empty())
-        return home + "/.local/share/kestrune/scores.txt";
-    return "";
+    const std::string data = ks::platform::userFolder("XDG_DATA_HOME", ".local/share");
+    return data.empty() ? "" : data + "/kestrune/scores.txt";
 }
 
 HighScoreFile::HighScoreFile(std::string path) : m_path(std::move(path)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/PlatformDirectory.h"
 #include "engine/core/PlatformFile.h"
 
 #include <cstdio>
@@ -26,13 +27,9 @@ std::string installedFolderOf(const std::filesystem::path& program, const std::s
     return platform::pathKind(folder) == platform::PathKind::DIRECTORY ? folder : "";
 }
 
-// The desktop's rules ignore a state folder that is not an absolute path.
 std::string stateFolderOf(const std::string& name) {
-    if (const std::string state = variable("XDG_STATE_HOME"); !state.empty() && state[0] == '/')
-        return state + "/" + name;
-    if (const std::string home = variable("HOME"); !home.empty())
-        return home + "/.local/state/" + name;
-    return "";
+    const std::string state = platform::userFolder("XDG_STATE_HOME", ".local/state");
+    return state.empty() ? "" : state + "/" + name;
 }
 
 void anchorVariable(const char* name) {

@@ -1,6 +1,7 @@
 #include "engine/core/PlatformDirectory.h"
 
 #include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace ks::platform {
@@ -13,6 +14,14 @@ std::string workingDirectory() {
 }
 
 int changeDirectory(const std::string& path) { return chdir(path.c_str()) == 0 ? 0 : -1; }
+
+std::string userFolder(const char* variable, const char* under_home) {
+    if (const char* folder = std::getenv(variable); folder && folder[0] == '/')
+        return folder;
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return std::string(home) + "/" + under_home;
+    return "";
+}
 
 std::string executablePath() {
     char buffer[PATH_MAX];

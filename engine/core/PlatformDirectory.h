@@ -15,4 +15,10 @@ int changeDirectory(const std::string& path);
 /// not say.
 std::string executablePath();
 
+/// One of the user's folders by the desktop's rules: the folder named by the
+/// environment variable (XDG_DATA_HOME, XDG_STATE_HOME) when it is an
+/// absolute path, which is the only kind the rules accept, else the folder
+/// under HOME (".local/share", ".local/state"); "" when neither is set.
+std::string userFolder(const char* variable, const char* under_home);
+
 } // namespace ks::platform
