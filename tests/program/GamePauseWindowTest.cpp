@@ -53,6 +53,11 @@ protected:
         m_window = windows[0];
         ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(m_window)));
         ASSERT_TRUE(waitForLog("GameManager::run(): starting game loop"));
+        // The window's focus changes while it appears reach the game in its
+        // first steps; a game started in the same step as them (a slow build
+        // takes long over a step) would be paused by a focus loss from before
+        // it began. A person presses P later than that.
+        std::this_thread::sleep_for(1s);
         ASSERT_TRUE(kstest::xdotool("key p"));
         ASSERT_TRUE(waitForLog("New player created."));
     }
