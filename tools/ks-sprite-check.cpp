@@ -25,10 +25,8 @@ void printFrames(const ks::Sprite& sprite) {
     for (int i = 0; i < sprite.getFrameCount(); ++i) {
         std::printf("Frame %d:\n", i + 1);
         const ks::Frame frame = sprite.getFrame(i);
-        const std::string& rows = frame.getString();
-        const std::size_t width = static_cast<std::size_t>(frame.getWidth());
-        for (std::size_t start = 0; width > 0 && start < rows.size(); start += width)
-            std::printf("\t%s\n", rows.substr(start, width).c_str());
+        for (int row = 0; row < frame.getHeight(); ++row)
+            std::printf("\t%s\n", frame.getRow(row).c_str());
     }
 }
 

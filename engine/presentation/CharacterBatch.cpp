@@ -36,18 +36,16 @@ CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, u
       m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)), m_block_area(target.getView().getSize()),
       m_block_columns(blockCount(m_block_area.x, BLOCK_SIZE)), m_block_rows(blockCount(m_block_area.y, BLOCK_SIZE)),
       m_painted(static_cast<size_t>(m_block_columns) * static_cast<size_t>(m_block_rows), false) {
-    for (std::size_t i = 0; i < m_code_points.size(); i++)
-        m_code_points[i] = sf::Utf32::decodeAnsi(static_cast<char>(i));
     m_frame.reserve(MAX_VERTICES_PER_DRAW);
     m_shown.reserve(MAX_VERTICES_PER_DRAW);
 }
 
-void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color) {
+void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color) {
     const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner, {1.0f, 1.0f});
     if (m_other_drawing || isPainted(blocksUnder(cell)))
         append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_background_color);
 
-    const sf::Uint32 codePoint = m_code_points[static_cast<unsigned char>(character)];
+    const sf::Uint32 codePoint = character;
     if (hasNoGlyphQuad(codePoint))
         return;
     // Laid out as the text object lays out a one-character string: the

@@ -54,7 +54,7 @@ public:
 
     /// Adds one character to the frame: its cell with the top-left corner
     /// at cellCorner, then its glyph with the text origin at glyphOrigin.
-    void add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color);
+    void add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
 
     /// Draws what was added so far into the target (cleared first, when
     /// nothing has been drawn into it in this frame), because something else
@@ -110,9 +110,6 @@ private:
     sf::Vector2f m_glyph_scale;
     // The view under which vertices are given in OpenGL's clip space.
     sf::View m_clip_space;
-    // The character as a code point, converted once with the locale as the
-    // text object would convert it.
-    std::array<sf::Uint32, 256> m_code_points;
     // This frame's vertices, of which the first m_drawn are in the target,
     // and those of the frame on show. Both keep their storage from frame to
     // frame, so they stop allocating once they have held the largest frame.

@@ -4,6 +4,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/LoopState.h"
 #include "engine/core/Random.h"
+#include "engine/core/Unicode.h"
 #include "engine/presentation/PlatformDisplay.h"
 
 #include <algorithm>
@@ -97,6 +98,9 @@ int DisplayManager::startUp() {
             log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.", fontFile.c_str());
             return -1;
         }
+        if (!m_font_coverage.open(fontFile))
+            log.writeLog("DisplayManager::startUp(): Warning! Cannot read which characters the font '%s' has.",
+                         fontFile.c_str());
 
         m_cell_rectangle = std::make_unique<sf::RectangleShape>(sf::Vector2f(cellWidth(), cellHeight()));
         m_text = std::make_unique<sf::Text>();
@@ -160,6 +164,7 @@ void DisplayManager::shutDown() {
     m_text.reset();
     m_cell_rectangle.reset();
     m_font = sf::Font();
+    m_font_coverage.close();
     m_glyph_fit = GlyphFit();
     m_fitted_window_size = {};
     if (m_terminal) {
@@ -174,7 +179,7 @@ void DisplayManager::shutDown() {
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
 }
 
-int DisplayManager::drawCharacter(Vector worldPosition, char character, Color color) {
+int DisplayManager::drawCharacter(Vector worldPosition, char32_t character, Color color) {
     if (Config::getInstance().getHeadless())
         return -1;
     if (m_terminal && isStarted()) {
@@ -187,7 +192,7 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, Color co
     return drawCharacter(worldPosition, character, red, green, blue);
 }
 
-int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green,
+int DisplayManager::drawCharacter(Vector worldPosition, char32_t character, unsigned char red, unsigned char green,
                                   unsigned char blue) {
     if (!isStarted()) {
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
@@ -212,20 +217,53 @@ int DisplayManager::drawCharacter(Vector worldPosition, char character, unsigned
     const sf::Vector2f cellCorner(shakenX - cellWidth() / 10.0f, shakenY + cellHeight() / 5.0f);
     const sf::Vector2f glyphOrigin(shakenX + m_glyph_fit.getOffset().x, shakenY + m_glyph_fit.getOffset().y);
     const sf::Color color(red, green, blue, 255);
+    const char32_t glyph = glyphCharacter(cellCharacter(character));
     if (m_batching)
-        m_batch->add(cellCorner, glyphOrigin, character, color);
+        m_batch->add(cellCorner, glyphOrigin, glyph, color);
     else
-        drawCharacterAlone(cellCorner, glyphOrigin, character, color);
+        drawCharacterAlone(cellCorner, glyphOrigin, glyph, color);
     return 0;
 }
 
-void DisplayManager::drawTerminalCharacter(Vector worldPosition, char character, int color) {
+char32_t DisplayManager::cellCharacter(char32_t character) {
+    // A char above 127 arrives sign-extended where char is signed: it names
+    // the Latin-1 character of its byte, as it always has.
+    if (character >= 0xFFFFFF80u)
+        character &= 0xFFu;
+    if (fitsOneCell(character))
+        return character;
+    if (!m_reported_unfit_character) {
+        LogManager::getInstance().writeLog(1,
+                                           "DisplayManager::drawCharacter(): Warning! U+%04X does not fill one cell; "
+                                           "drawn as U+FFFD (reported once).",
+                                           static_cast<unsigned int>(character));
+        m_reported_unfit_character = true;
+    }
+    return REPLACEMENT_CHARACTER;
+}
+
+char32_t DisplayManager::glyphCharacter(char32_t character) {
+    // ASCII and the control characters are drawn as they always were.
+    if (character < 0xA0 || m_font_coverage.has(character))
+        return character;
+    if (!m_reported_missing_glyph) {
+        LogManager::getInstance().writeLog(1,
+                                           "DisplayManager::drawCharacter(): Warning! The font has no glyph for "
+                                           "U+%04X; drawn as U+FFFD (reported once).",
+                                           static_cast<unsigned int>(character));
+        m_reported_missing_glyph = true;
+    }
+    return m_font_coverage.has(REPLACEMENT_CHARACTER) ? REPLACEMENT_CHARACTER : U'?';
+}
+
+void DisplayManager::drawTerminalCharacter(Vector worldPosition, char32_t character, int color) {
     const Vector view = worldToView(worldPosition);
     // A character a hair left of its cell, as float sums leave it, still
     // lands in it.
     const sf::Vector2i shake = terminalShake();
     m_terminal->put(static_cast<int>(std::floor(view.getX() + CELL_TOLERANCE)) + shake.x,
-                    static_cast<int>(std::floor(view.getY() + CELL_TOLERANCE)) + shake.y, character, color);
+                    static_cast<int>(std::floor(view.getY() + CELL_TOLERANCE)) + shake.y, cellCharacter(character),
+                    color);
 }
 
 void DisplayManager::fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue) {
@@ -239,13 +277,13 @@ sf::Vector2i DisplayManager::terminalShake() const {
     return {shakeCells(m_shake_offset_x, cellWidth()), shakeCells(m_shake_offset_y, cellHeight())};
 }
 
-void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character,
+void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character,
                                         sf::Color color) {
     // The batch clears the window for the frame and keeps it shown.
     flushCharacters();
     m_cell_rectangle->setPosition(cellCorner);
     m_window->draw(*m_cell_rectangle);
-    m_text->setString(sf::String(character));
+    m_text->setString(sf::String(static_cast<sf::Uint32>(character)));
     m_text->setPosition(glyphOrigin);
     m_text->setFillColor(color);
     m_window->draw(*m_text);
@@ -262,7 +300,7 @@ void DisplayManager::setCharacterBatching(bool batching) {
     m_batching = batching;
 }
 
-int DisplayManager::drawText(Vector worldPosition, std::string text, Justification justification, Color color) {
+int DisplayManager::drawText(Vector worldPosition, const std::string& text, Justification justification, Color color) {
     if (!isStarted()) {
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
@@ -270,7 +308,15 @@ int DisplayManager::drawText(Vector worldPosition, std::string text, Justificati
     if (!m_window && !m_terminal)
         return -1;
 
-    const int length = static_cast<int>(text.size());
+    bool malformed = false;
+    const std::u32string characters = decodeUtf8Lenient(text, &malformed);
+    if (malformed && !m_reported_malformed_text) {
+        LogManager::getInstance().writeLog(
+            1, "DisplayManager::drawText(): Warning! Malformed UTF-8 in '%s'; drawn as U+FFFD (reported once).",
+            text.c_str());
+        m_reported_malformed_text = true;
+    }
+    const int length = static_cast<int>(characters.size());
     float x = worldPosition.getX();
     if (justification == JUSTIFY_CENTER)
         x -= static_cast<float>(length / 2);
@@ -282,9 +328,9 @@ int DisplayManager::drawText(Vector worldPosition, std::string text, Justificati
     for (int i = 0; i < length; i++) {
         const Vector position(x + static_cast<float>(i), worldPosition.getY());
         if (m_terminal)
-            drawTerminalCharacter(position, text[i], terminalColorFor(color));
+            drawTerminalCharacter(position, characters[static_cast<std::size_t>(i)], terminalColorFor(color));
         else
-            drawCharacter(position, text[i], red, green, blue);
+            drawCharacter(position, characters[static_cast<std::size_t>(i)], red, green, blue);
     }
     return 0;
 }

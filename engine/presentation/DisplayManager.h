@@ -4,6 +4,7 @@
 #include "engine/core/Manager.h"
 #include "engine/core/Vector.h"
 #include "engine/presentation/CharacterBatch.h"
+#include "engine/presentation/FontCoverage.h"
 #include "engine/presentation/GlyphFit.h"
 #include "engine/presentation/TerminalScreen.h"
 
@@ -54,13 +55,21 @@ public:
     /// Closes the window and releases the drawing objects.
     void shutDown() override;
 
-    /// Draws one character at a world position; 0 or -1.
-    int drawCharacter(Vector worldPosition, char character, Color color);
+    /// Draws one character, a Unicode code point, at a world position; 0 or
+    /// -1. A char passes as its code point (a char above 127 as the Latin-1
+    /// character of that byte). A character that cannot fill exactly one
+    /// cell (a wide character, a combining mark, no code point at all) and
+    /// one the font has no glyph for are drawn as one visible replacement
+    /// mark, U+FFFD, and reported once in the log.
+    int drawCharacter(Vector worldPosition, char32_t character, Color color);
     /// Draws one character at a world position in the given red, green and
     /// blue; 0 or -1.
-    int drawCharacter(Vector worldPosition, char character, unsigned char red, unsigned char green, unsigned char blue);
-    /// Draws a string one character per cell, justified about the position.
-    int drawText(Vector worldPosition, std::string text, Justification justification, Color color);
+    int drawCharacter(Vector worldPosition, char32_t character, unsigned char red, unsigned char green,
+                      unsigned char blue);
+    /// Draws UTF-8 text one code point per cell, justified about the position
+    /// by its number of code points. Malformed bytes are drawn as the
+    /// replacement mark, each in its own cell.
+    int drawText(Vector worldPosition, const std::string& text, Justification justification, Color color);
 
     /// Shows what was drawn since the last call (unless it repeats the frame
     /// on show, which then stays) and advances the screen shake; 0 or -1.
@@ -133,7 +142,13 @@ private:
     int startTerminal();
     // Puts a character into the terminal's picture at its world position,
     // moved by the shake, in a terminal colour number.
-    void drawTerminalCharacter(Vector worldPosition, char character, int color);
+    void drawTerminalCharacter(Vector worldPosition, char32_t character, int color);
+    // The character that stands in a cell for the one asked for: itself when
+    // it fills one cell, else the replacement mark (reported once).
+    char32_t cellCharacter(char32_t character);
+    // The character whose glyph the window draws: the replacement mark (or a
+    // question mark) for one the font lacks (reported once).
+    char32_t glyphCharacter(char32_t character);
     // The shake's offsets in whole cells, as the terminal moves the picture.
     sf::Vector2i terminalShake() const;
     // Counts the shake down and picks the next offsets.
@@ -152,9 +167,15 @@ private:
 
     // Draws one character straight into the window as the cell rectangle
     // and the text object.
-    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char character, sf::Color color);
+    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
 
     sf::Font m_font;
+    FontCoverage m_font_coverage;
+    // Each kind of character that cannot be drawn as asked is reported once
+    // a run, not once a frame.
+    bool m_reported_unfit_character = false;
+    bool m_reported_missing_glyph = false;
+    bool m_reported_malformed_text = false;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_window_horizontal_pixels = 0;
     int m_window_vertical_pixels = 0;

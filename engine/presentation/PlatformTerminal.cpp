@@ -2,8 +2,11 @@
 
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstring>
+#include <cwchar>
+#include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <termios.h>
@@ -12,6 +15,8 @@
 // Functions only: the library's macros (erase, clear, refresh...) would
 // clash with C++ names.
 #define NCURSES_NOMACROS
+// The wide-character functions, for characters beyond ASCII.
+#define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
 namespace ks::platform {
@@ -195,10 +200,19 @@ bool TerminalSession::open(const char* type, std::FILE* output, std::FILE* input
         g_restore.tty = input_fd;
     g_restore.output = fileno(output);
 
+    // The library writes characters beyond ASCII in the encoding of the
+    // character locale, which must be set before it starts; only that
+    // category, so that numbers are still read and written as before.
+    const char* previous = std::setlocale(LC_CTYPE, nullptr);
+    m_previous_locale = previous ? previous : "C";
+    std::setlocale(LC_CTYPE, "");
+    m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     saveHandlers();
     g_screen = newterm(type, output, input);
     if (g_screen == nullptr) {
         restoreHandlers();
+        std::setlocale(LC_CTYPE, m_previous_locale.c_str());
+        m_utf8 = false;
         return false;
     }
     set_term(g_screen);
@@ -255,7 +269,9 @@ void TerminalSession::close() {
         tcsetattr(g_restore.tty, TCSANOW, &g_restore.modes);
     restoreHandlers();
     g_restore = Restore{};
+    std::setlocale(LC_CTYPE, m_previous_locale.c_str());
     m_open = false;
+    m_utf8 = false;
     m_key_releases = false;
     m_color_count = 0;
 }
@@ -271,9 +287,16 @@ int TerminalSession::colorPair(int foreground, int background) {
     return pair < 0 ? 0 : pair;
 }
 
-void TerminalSession::put(int row, int column, char character, int pair) {
+void TerminalSession::put(int row, int column, char32_t character, int pair) {
     wattr_set(stdscr, A_NORMAL, 0, &pair);
-    mvwaddch(stdscr, row, column, static_cast<chtype>(static_cast<unsigned char>(character)));
+    if (character < 0x80 || !m_utf8) {
+        mvwaddch(stdscr, row, column, static_cast<chtype>(character < 0x80 ? character : U'?'));
+        return;
+    }
+    const wchar_t text[] = {static_cast<wchar_t>(character), L'\0'};
+    cchar_t cell;
+    if (setcchar(&cell, text, A_NORMAL, static_cast<short>(pair), &pair) == OK)
+        mvwadd_wch(stdscr, row, column, &cell);
 }
 
 void TerminalSession::text(int row, int column, const std::string& text, int pair) {

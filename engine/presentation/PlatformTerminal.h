@@ -49,8 +49,14 @@ public:
     /// made when first asked for; 0 (the terminal's default) when none is
     /// left or the terminal has no colour.
     int colorPair(int foreground, int background);
-    /// Writes into the next picture.
-    void put(int row, int column, char character, int pair);
+    /// Whether the terminal shows UTF-8: the locale the environment names
+    /// for characters, which the session takes on while it is open, says
+    /// so.
+    bool isUtf8() const { return m_utf8; }
+
+    /// Writes a character into the next picture: beyond ASCII, as the
+    /// terminal's own glyph for it (when isUtf8).
+    void put(int row, int column, char32_t character, int pair);
     /// Writes the text into the next picture from the cell on.
     void text(int row, int column, const std::string& text, int pair);
     /// Blanks the next picture.
@@ -63,7 +69,10 @@ public:
 private:
     bool m_open = false;
     bool m_key_releases = false;
+    bool m_utf8 = false;
     int m_color_count = 0;
+    // The character locale of before open, given back by close.
+    std::string m_previous_locale;
 };
 
 /// The ending signal (SIGINT, SIGTERM or SIGHUP) that arrived while a session

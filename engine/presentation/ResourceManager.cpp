@@ -21,9 +21,8 @@ void logFrames(const Sprite& sprite) {
     for (int i = 0; i < sprite.getFrameCount(); ++i) {
         log().writeLog(15, "Frame %d:", i + 1);
         const Frame frame = sprite.getFrame(i);
-        const std::string& rows = frame.getString();
-        for (std::size_t start = 0; start < rows.size(); start += static_cast<std::size_t>(width))
-            log().writeLog(15, "\t%s", rows.substr(start, static_cast<std::size_t>(width)).c_str());
+        for (int row = 0; row < frame.getHeight(); ++row)
+            log().writeLog(15, "\t%s", frame.getRow(row).c_str());
     }
 }
 

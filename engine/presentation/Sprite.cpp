@@ -19,7 +19,7 @@ Frame Sprite::getFrame(int index) const {
     return m_frames[static_cast<std::size_t>(index)];
 }
 
-int Sprite::draw(int index, Vector position, char transparency) const {
+int Sprite::draw(int index, Vector position, char32_t transparency) const {
     if (index < 0 || index >= getFrameCount())
         return 0;
     return m_frames[static_cast<std::size_t>(index)].draw(position, m_color, transparency);

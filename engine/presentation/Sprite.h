@@ -35,9 +35,9 @@ public:
     /// Sets the game steps each frame stays on screen.
     void setSlowdown(int slowdown) { m_slowdown = slowdown; }
     /// The character that is not drawn; 0 for none.
-    char getTransparency() const { return m_transparency; }
+    char32_t getTransparency() const { return m_transparency; }
     /// Sets the character that is not drawn; 0 for none.
-    void setTransparency(char transparency) { m_transparency = transparency; }
+    void setTransparency(char32_t transparency) { m_transparency = transparency; }
     /// The name the resource manager knows the sprite by.
     std::string getLabel() const { return m_label; }
     /// Sets the name the resource manager knows the sprite by.
@@ -55,7 +55,7 @@ public:
 
     /// Draws frame index centred on the world position in the sprite's colour;
     /// an index out of range draws nothing.
-    int draw(int index, Vector position, char transparency) const;
+    int draw(int index, Vector position, char32_t transparency) const;
 
 private:
     int m_width = 0;
@@ -63,7 +63,7 @@ private:
     int m_max_frame_count;
     Color m_color = WHITE;
     int m_slowdown = 1;
-    char m_transparency = 0;
+    char32_t m_transparency = 0;
     std::vector<Frame> m_frames;
     std::string m_label = "[Undefined]";
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/Unicode.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@ namespace {
 LogManager& log() { return LogManager::getInstance(); }
 
 const char* const END_OF_FRAME = "end";
+const char* const COLOR_LAYER = "colors";
 const char* const DEFAULT_COLOR = "default";
 
 struct ColorWord {
@@ -36,6 +38,24 @@ bool colorFromWord(const std::string& word, Color& color) {
     return false;
 }
 
+// A colour layer's letters: the first letter of each palette colour's name,
+// k for black; a dot or a blank leaves the character in the sprite's colour.
+bool colorFromLetter(char32_t letter, Color& color) {
+    switch (letter) {
+    case U'k': color = BLACK; return true;
+    case U'r': color = RED; return true;
+    case U'g': color = GREEN; return true;
+    case U'y': color = YELLOW; return true;
+    case U'b': color = BLUE; return true;
+    case U'm': color = MAGENTA; return true;
+    case U'c': color = CYAN; return true;
+    case U'w': color = WHITE; return true;
+    case U'.':
+    case U' ': color = Frame::DRAWN_COLOR; return true;
+    default: return false;
+    }
+}
+
 bool startsWith(const std::string& line, const std::string& key) { return line.compare(0, key.size(), key) == 0; }
 
 // What follows the key and its one separator character; a line holding only
@@ -55,6 +75,7 @@ std::unique_ptr<Sprite> SpriteReader::read(const std::string& filename) {
     }
     log().writeLog(1, "RM::loadSprite(): Opened file '%s'.", filename.c_str());
     m_line_count = 0;
+    m_lines_read = 0;
     return readOpenFile(file);
 }
 
@@ -115,7 +136,8 @@ int SpriteReader::readHeader(std::istream& file, Header& header) {
     const std::string transparency = matchLineStr(lines, "transparency");
     if (transparency.empty())
         log().writeLog(5, "RM::loadSprite(): Warning! No '%s' in header.", "transparency");
-    header.transparency = transparency.empty() ? '\0' : transparency[0];
+    const std::u32string transparent = decodeUtf8Lenient(transparency);
+    header.transparency = transparent.empty() ? U'\0' : transparent[0];
     header.slowdown = matchLineInt(lines, "slowdown");
     if (header.slowdown == -1) {
         log().writeLog(5, "RM::loadSprite(): Warning! No '%s' in header.", "slowdown");
@@ -131,7 +153,7 @@ int SpriteReader::readHeader(std::istream& file, Header& header) {
     log().writeLog(5, "\t      Height: %d", header.height);
     log().writeLog(5, "\t    Slowdown: %d", header.slowdown);
     if (header.transparency)
-        log().writeLog(5, "\tTransparency: %c", header.transparency);
+        log().writeLog(5, "\tTransparency: %s", encodeUtf8(std::u32string(1, header.transparency)).c_str());
     else
         log().writeLog(5, "\tTransparency: (none)");
     log().writeLog(5, "\t       Color: %s", header.color_word.c_str());
@@ -181,6 +203,7 @@ int SpriteReader::readFooter(std::istream& file) {
 std::string SpriteReader::getLine(std::istream& file) {
     std::string line;
     std::getline(file, line);
+    ++m_lines_read;
     if (!file.good()) {
         log().writeLog("getLine(): Error! Unexpected end of file.");
         return std::string();
@@ -207,6 +230,8 @@ SpriteReader::Lines SpriteReader::readData(std::istream& file, const std::string
             log().writeLog("readData(): Error! Never encountered '%s'.", closing.c_str());
             return Lines();
         }
+        if (!isUtf8Line(line))
+            return Lines();
         lines.push_back(line);
     }
     ++m_line_count;
@@ -246,20 +271,21 @@ std::string SpriteReader::matchLineStr(Lines& lines, const std::string& key) {
 }
 
 Frame SpriteReader::parseFrame(Lines& lines, int width, int height) {
-    std::string frame_string;
+    std::u32string cells;
     for (int row = 0; row < height; ++row) {
+        std::u32string characters;
         if (lines.empty())
             return noMoreFrameData();
-        const std::string& line = lines.front();
-        ++m_line_count;
-        if (line.size() != static_cast<std::size_t>(width)) {
-            log().writeLog("\tError! Line %d: Line length is %d (frame width is %d).", m_line_count,
-                           static_cast<int>(line.size()), width);
-            log().writeLog("\tLine %d: '%s'", m_line_count, line.c_str());
+        if (!takeRow(lines, width, characters))
             return Frame();
-        }
-        frame_string += line;
+        cells += characters;
+    }
+    std::vector<Color> colors;
+    if (!lines.empty() && lines.front() == COLOR_LAYER) {
+        ++m_line_count;
         lines.pop_front();
+        if (!takeColorRows(lines, width, height, colors))
+            return Frame();
     }
     if (lines.empty())
         return noMoreFrameData();
@@ -270,7 +296,69 @@ Frame SpriteReader::parseFrame(Lines& lines, int width, int height) {
         return Frame();
     }
     lines.pop_front();
-    return Frame(width, height, frame_string);
+    return Frame(width, height, std::move(cells), std::move(colors));
+}
+
+bool SpriteReader::takeRow(Lines& lines, int width, std::u32string& row) {
+    const std::string& line = lines.front();
+    ++m_line_count;
+    row = decodeUtf8Lenient(line);
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        const int columns = terminalColumns(row[column]);
+        if (columns == 1)
+            continue;
+        log().writeLog("\tError! Line %d: U+%04X at column %d %s; a cell holds one character of one column.",
+                       m_line_count, static_cast<unsigned int>(row[column]), static_cast<int>(column) + 1,
+                       columns == 0 ? "is a combining or zero-width character" : "takes two columns");
+        log().writeLog("\tLine %d: '%s'", m_line_count, line.c_str());
+        return false;
+    }
+    if (row.size() != static_cast<std::size_t>(width)) {
+        log().writeLog("\tError! Line %d: Line length is %d (frame width is %d).", m_line_count,
+                       static_cast<int>(row.size()), width);
+        log().writeLog("\tLine %d: '%s'", m_line_count, line.c_str());
+        return false;
+    }
+    lines.pop_front();
+    return true;
+}
+
+bool SpriteReader::takeColorRows(Lines& lines, int width, int height, std::vector<Color>& colors) {
+    for (int row = 0; row < height; ++row) {
+        std::u32string letters;
+        if (lines.empty()) {
+            noMoreFrameData();
+            return false;
+        }
+        if (lines.front() == END_OF_FRAME) {
+            log().writeLog("\tError! Line %d: The colour layer ends after %d of %d rows.", m_line_count + 1, row,
+                           height);
+            return false;
+        }
+        if (!takeRow(lines, width, letters))
+            return false;
+        for (std::size_t column = 0; column < letters.size(); ++column) {
+            Color color = Frame::DRAWN_COLOR;
+            if (!colorFromLetter(letters[column], color)) {
+                log().writeLog("\tError! Line %d: Unknown colour letter '%s' at column %d (k r g y b m c w, or . or a "
+                               "blank for the sprite's colour).",
+                               m_line_count, encodeUtf8(letters.substr(column, 1)).c_str(),
+                               static_cast<int>(column) + 1);
+                return false;
+            }
+            colors.push_back(color);
+        }
+    }
+    return true;
+}
+
+bool SpriteReader::isUtf8Line(const std::string& line) const {
+    std::u32string decoded;
+    std::size_t bad = 0;
+    if (decodeUtf8(line, decoded, &bad))
+        return true;
+    log().writeLog("\tError! Line %d: Malformed UTF-8 at byte %d.", m_lines_read, static_cast<int>(bad) + 1);
+    return false;
 }
 
 Frame SpriteReader::noMoreFrameData() const {

@@ -10,6 +10,30 @@ namespace ks {
 
 namespace {
 
+// The ASCII character closest in shape to a box-drawing or block character;
+// a question mark for any other character beyond ASCII.
+char32_t asciiStandIn(char32_t character) {
+    static constexpr char32_t ACROSS[] = {U'─', U'━', U'┄', U'┅', U'┈', U'┉', U'╌', U'╍',
+                                          U'═', U'╴', U'╶', U'╸', U'╺', U'╼', U'╾'};
+    static constexpr char32_t DOWN[] = {U'│', U'┃', U'┆', U'┇', U'┊', U'┋', U'╎', U'╏',
+                                        U'║', U'╵', U'╷', U'╹', U'╻', U'╽', U'╿'};
+    if (character >= U'▀' && character <= U'▟')
+        return U'#';
+    if (character < U'─' || character > U'╿')
+        return U'?';
+    for (char32_t across : ACROSS)
+        if (character == across)
+            return U'-';
+    for (char32_t down : DOWN)
+        if (character == down)
+            return U'|';
+    if (character == U'╱')
+        return U'/';
+    if (character == U'╲')
+        return U'\\';
+    return U'+';
+}
+
 constexpr int DIRECT_COLORS = 1 << 24;
 // Colour numbers below this are the terminal's own eight even in 24-bit
 // colour, so a near-black colour is lifted above them.
@@ -89,13 +113,11 @@ bool TerminalScreen::open(std::FILE* output, std::FILE* input) {
 
 void TerminalScreen::close() { m_session.close(); }
 
-void TerminalScreen::put(int column, int row, char character, int foreground) {
+void TerminalScreen::put(int column, int row, char32_t character, int foreground) {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return;
-    // What the terminal cannot show as one cell is shown as a question mark.
-    const bool printable = character >= ' ' && character <= '~';
-    m_next[static_cast<std::size_t>(row * m_columns + column)] = {printable ? character : '?', foreground,
-                                                                  m_background};
+    m_next[static_cast<std::size_t>(row * m_columns + column)] = {terminalCharacterFor(character, m_session.isUtf8()),
+                                                                  foreground, m_background};
     m_drawn = true;
 }
 
@@ -190,6 +212,14 @@ int terminalColorFor(unsigned char red, unsigned char green, unsigned char blue,
     if (colorCount >= 256)
         return nearest256(red, green, blue);
     return nearestBasic(red, green, blue);
+}
+
+char32_t terminalCharacterFor(char32_t character, bool utf8) {
+    if (character < U' ' || (character >= 0x7F && character < 0xA0))
+        return U'?';
+    if (character < 0x7F || utf8)
+        return character;
+    return asciiStandIn(character);
 }
 
 std::string terminalTooSmallText(int needColumns, int needRows, int haveColumns, int haveRows) {

@@ -26,8 +26,10 @@ public:
     void close();
 
     /// Puts a character into the next picture at a cell of the grid, on the
-    /// grid's background; cells outside the grid are left out.
-    void put(int column, int row, char character, int foreground);
+    /// grid's background; cells outside the grid are left out. A terminal
+    /// that shows UTF-8 gets every character as it is (see
+    /// terminalCharacterFor otherwise).
+    void put(int column, int row, char32_t character, int foreground);
     /// Paints a cell of the next picture in a colour, as shapes cover cells.
     void fill(int column, int row, int color);
 
@@ -47,7 +49,7 @@ public:
 
 private:
     struct Cell {
-        char character = ' ';
+        char32_t character = U' ';
         int foreground = 0;
         int background = 0;
     };
@@ -84,6 +86,13 @@ int terminalColorFor(int paletteColor);
 /// 240 colours of the 256-colour cube and grey ramp with 256, the nearest of
 /// the eight otherwise.
 int terminalColorFor(unsigned char red, unsigned char green, unsigned char blue, int colorCount);
+
+/// What a cell shows of a character: control characters as a question
+/// mark; in a terminal that shows UTF-8 every other character as it is; in
+/// one that shows ASCII only, ASCII as it is, the lines and corners of box
+/// drawing as - | and +, blocks and shades as #, and the rest as a question
+/// mark.
+char32_t terminalCharacterFor(char32_t character, bool utf8);
 
 /// The line a terminal smaller than the grid shows.
 std::string terminalTooSmallText(int needColumns, int needRows, int haveColumns, int haveRows);

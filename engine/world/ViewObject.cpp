@@ -3,6 +3,7 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/AttributeWriter.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/Unicode.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/EventView.h"
 #include "engine/world/WorldManager.h"
@@ -133,8 +134,9 @@ int ViewObject::draw() {
     if (!m_border)
         return result;
 
-    const int length = static_cast<int>(text.size());
-    const std::string rule(text.size(), '-');
+    // The frame's width is the text's in cells: one per code point.
+    const int length = static_cast<int>(codePointCount(text));
+    const std::string rule(static_cast<std::size_t>(length), '-');
     result += display.drawText(Vector(at.getX(), at.getY() - 1.0f), rule, JUSTIFY_CENTER, m_color);
     result += display.drawText(Vector(at.getX(), at.getY() + 1.0f), rule, JUSTIFY_CENTER, m_color);
     // The bars stand in the cells just left and right of the centred text.

@@ -23,10 +23,13 @@ struct SpriteFileCase {
     // What a loaded sprite holds.
     int frames = 0;
     ks::Color color = ks::WHITE;
-    char transparency = 0;
+    char32_t transparency = 0;
     int slowdown = 0;
     std::string first_frame;
     int warnings = -1; // lines with "Warning!", when counted
+    // The first frame's colour layer as letters, '.' for the sprite's own
+    // colour; empty for a frame without one.
+    std::string first_colors;
 };
 
 const char* const NOT_LOADED = "RM::loadSprite(): Sprite 'sprite' not loaded.";
@@ -38,9 +41,19 @@ const std::vector<std::string> THREE_ABSENT_KEYS = {
 };
 
 SpriteFileCase loaded(std::string file, std::vector<std::string> messages, int frames, ks::Color color,
-                      char transparency, int slowdown, std::string first_frame, int warnings = -1) {
-    return {std::move(file), std::move(messages),    true,    frames, color, transparency,
-            slowdown,        std::move(first_frame), warnings};
+                      char32_t transparency, int slowdown, std::string first_frame, int warnings = -1,
+                      std::string first_colors = "") {
+    return {std::move(file), std::move(messages),    true,     frames,
+            color,           transparency,           slowdown, std::move(first_frame),
+            warnings,        std::move(first_colors)};
+}
+
+// A colour layer as the letters a sprite file gives it.
+std::string colorLetters(const std::vector<ks::Color>& colors) {
+    std::string letters;
+    for (ks::Color color : colors)
+        letters += color == ks::Frame::DRAWN_COLOR ? '.' : "krgybmcw"[static_cast<int>(color)];
+    return letters;
 }
 
 SpriteFileCase refused(std::string file, std::vector<std::string> messages) {
@@ -87,6 +100,20 @@ const SpriteFileCase CASES[] = {
     refused("width-beyond-int", {"\tError! Line 7: Line length is 2 (frame width is 2147483647).", NO_FRAME_DATA}),
     refused("negative-frames", {"RM::loadSprite(): Error! Negative 'frames' in header (-3)."}),
     refused("negative-height", {"RM::loadSprite(): Error! Negative 'height' in header (-1000)."}),
+    // UTF-8 characters, each in a cell, with colours of their own.
+    loaded("utf8-box", {}, 1, ks::CYAN, 0, 0, "┌──┐│♥é│└█░┘", 2, "rrrr.gy.bbbb"),
+    refused("wide-character",
+            {"\tError! Line 7: U+6F22 at column 2 takes two columns; a cell holds one character of one column.",
+             "\tLine 7: 'a漢'", NO_FRAME_DATA}),
+    refused("combining-mark", {"\tError! Line 7: U+0301 at column 2 is a combining or zero-width character; a cell "
+                               "holds one character of one column.",
+                               NO_FRAME_DATA}),
+    refused("malformed-utf8", {"\tError! Line 7: Malformed UTF-8 at byte 2."}),
+    refused("color-layer-short-row", {"\tError! Line 9: Line length is 1 (frame width is 2).", NO_FRAME_DATA}),
+    refused("color-layer-too-few-rows", {"\tError! Line 11: The colour layer ends after 1 of 2 rows.", NO_FRAME_DATA}),
+    refused("color-layer-unknown-letter", {"\tError! Line 9: Unknown colour letter 'x' at column 2 (k r g y b m c w, "
+                                           "or . or a blank for the sprite's colour).",
+                                           NO_FRAME_DATA}),
 };
 
 class SpriteFileTest : public ::testing::TestWithParam<SpriteFileCase> {
@@ -130,8 +157,10 @@ TEST_P(SpriteFileTest, ReadsOrRefusesWithLineNumberedMessages) {
     EXPECT_EQ(sprite->getColor(), c.color);
     EXPECT_EQ(sprite->getTransparency(), c.transparency);
     EXPECT_EQ(sprite->getSlowdown(), c.slowdown);
-    EXPECT_EQ(sprite->getFrame(0).getString(), c.first_frame);
-    EXPECT_EQ(sprite->getWidth() * sprite->getHeight(), static_cast<int>(c.first_frame.size()));
+    const ks::Frame first = sprite->getFrame(0);
+    EXPECT_EQ(first.getString(), c.first_frame);
+    EXPECT_EQ(sprite->getWidth() * sprite->getHeight(), static_cast<int>(first.getCells().size()));
+    EXPECT_EQ(colorLetters(first.getColors()), c.first_colors);
 }
 
 std::string caseName(const ::testing::TestParamInfo<SpriteFileCase>& info) {

@@ -49,4 +49,22 @@ TEST(TerminalScreenTest, TooSmallNoticeNamesBothSizes) {
     EXPECT_EQ(ks::terminalTooSmallText(80, 24, 60, 20), "terminal too small: need 80 x 24, have 60 x 20");
 }
 
+TEST(TerminalScreenTest, CharactersAreShownAsTheTerminalCan) {
+    const struct {
+        char32_t character;
+        char32_t utf8;
+        char32_t ascii;
+    } cases[] = {
+        {U'A', U'A', U'A'}, {U'~', U'~', U'~'}, {U'\t', U'?', U'?'}, {U'\x7F', U'?', U'?'},
+        {U'─', U'─', U'-'}, {U'═', U'═', U'-'}, {U'│', U'│', U'|'},  {U'║', U'║', U'|'},
+        {U'┌', U'┌', U'+'}, {U'╬', U'╬', U'+'}, {U'█', U'█', U'#'},  {U'░', U'░', U'#'},
+        {U'▟', U'▟', U'#'}, {U'♥', U'♥', U'?'}, {U'é', U'é', U'?'},  {U'\uFFFD', U'\uFFFD', U'?'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<unsigned int>(c.character));
+        EXPECT_EQ(ks::terminalCharacterFor(c.character, true), c.utf8);
+        EXPECT_EQ(ks::terminalCharacterFor(c.character, false), c.ascii);
+    }
+}
+
 } // namespace
