@@ -84,6 +84,34 @@ void BM_FullGridFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullGridFrame)->Unit(benchmark::kMillisecond);
 
+// A full grid of characters beyond ASCII that change every frame: Latin-1
+// letters drawn from the font's glyphs, box-drawing lines and blocks drawn
+// from geometry.
+void BM_FullGridUnicodeFrame(benchmark::State& state) {
+    if (!startWindowedDisplay(state))
+        return;
+    static const std::u32string CHARACTERS = U"éÉàçñøß♥─│┌┐└┘├┤┬┴┼═║╔╗╚╝█▀▄▌▐░▒▓";
+    ks::DisplayManager& display = ks::DisplayManager::getInstance();
+    const int columns = display.getHorizontalChars();
+    const int characters = columns * display.getVerticalChars();
+    int frame = 0;
+    auto drawUnicodeFrame = [&] {
+        frame++;
+        for (int i = 0; i < characters; ++i)
+            display.drawCharacter(ks::Vector(static_cast<float>(i % columns), static_cast<float>(i / columns)),
+                                  CHARACTERS[static_cast<std::size_t>(i + frame) % CHARACTERS.size()],
+                                  static_cast<ks::Color>(1 + i % 7));
+        display.presentFrame();
+    };
+    drawUnicodeFrame();
+    for (auto _ : state)
+        drawUnicodeFrame();
+    state.SetItemsProcessed(state.iterations() * characters);
+    state.counters["characters"] = characters;
+    display.shutDown();
+}
+BENCHMARK(BM_FullGridUnicodeFrame)->Unit(benchmark::kMillisecond);
+
 // A full grid that stays as it is, as on a title screen: the display
 // manager finds that the frame repeats the one on show and leaves it there.
 void BM_StillFullGridFrame(benchmark::State& state) {

@@ -34,7 +34,7 @@ install(FILES data/ks-font.ttf data/ks-font-LICENSE.txt DESTINATION ${KESTRUNE_I
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(KESTRUNE_BUILD_GAME)
-  install(TARGETS kestrune-game ks-sprite-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS kestrune-game ks-sprite-check ks-sprite-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES data/ks-config.txt data/ASSETS.md DESTINATION ${KESTRUNE_INSTALL_DATADIR})
   install(DIRECTORY data/sprites data/sfx data/music DESTINATION ${KESTRUNE_INSTALL_DATADIR})
   install(FILES cmake/kestrune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ks::Frame frame = sprite->getFrame(i);
         ksfuzz::check(frame.getWidth() == sprite->getWidth() && frame.getHeight() == sprite->getHeight(),
                       "a frame's size differs from the sprite's");
-        ksfuzz::check(frame.getString().size() == area, "a frame's characters do not fill its area");
+        ksfuzz::check(frame.getCells().size() == area, "a frame's characters do not fill its area");
+        ksfuzz::check(frame.getColors().empty() || frame.getColors().size() == area,
+                      "a frame's colour layer does not fill its area");
     }
     return 0;
 }

@@ -21,51 +21,84 @@ bool hasNoGlyphQuad(sf::Uint32 codePoint) {
     return codePoint == U' ' || codePoint == U'\n' || codePoint == U'\t' || codePoint == U'\r';
 }
 
-// How many blocks of blockSize pixels cover a length of pixels; at least one.
-int blockCount(float pixels, int blockSize) {
-    const int blocks = static_cast<int>(std::ceil(pixels / static_cast<float>(blockSize)));
-    return std::max(blocks, 1);
-}
-
 } // namespace
 
 CharacterBatch::CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                               sf::Vector2f cellSize, sf::Color backgroundColor, sf::Vector2f glyphScale)
+                               sf::Vector2f cellSize, sf::Color backgroundColor, const GlyphFit& glyphFit,
+                               int gridCells)
     : m_target(target), m_font(font), m_character_size(characterSize), m_cell_size(cellSize),
-      m_background_color(backgroundColor), m_glyph_scale(glyphScale),
-      m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)), m_block_area(target.getView().getSize()),
-      m_block_columns(blockCount(m_block_area.x, BLOCK_SIZE)), m_block_rows(blockCount(m_block_area.y, BLOCK_SIZE)),
-      m_painted(static_cast<size_t>(m_block_columns) * static_cast<size_t>(m_block_rows), false) {
+      m_background_color(backgroundColor), m_glyph_fit(glyphFit), m_clip_space(sf::FloatRect(-1.0f, 1.0f, 2.0f, -2.0f)),
+      m_layers(gridCells) {
     m_frame.reserve(MAX_VERTICES_PER_DRAW);
     m_shown.reserve(MAX_VERTICES_PER_DRAW);
 }
 
-void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color) {
-    const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner, {1.0f, 1.0f});
-    if (m_other_drawing || isPainted(blocksUnder(cell)))
-        append(cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_background_color);
+void CharacterBatch::add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color,
+                         int gridCell) {
+    m_layers.add({cellCorner, glyphOrigin, character, color, gridCell});
+}
 
-    const sf::Uint32 codePoint = character;
-    if (hasNoGlyphQuad(codePoint))
-        return;
+void CharacterBatch::addLayers() {
+    using Character = CharacterLayers::Character;
+    // Cells paint the colour the target was cleared to: they matter only
+    // over what something else drew into it.
+    m_layers.drain(
+        m_other_drawing, [this](const Character& c) { addCell(c.cellCorner); },
+        [this](const Character& c) {
+            if (BoxDrawing::draws(c.character))
+                addShape(c.cellCorner, c.character, c.color);
+            else if (!hasNoGlyphQuad(c.character))
+                addGlyph(c.glyphOrigin, c.character, c.color);
+        });
+}
+
+void CharacterBatch::addCell(sf::Vector2f cellCorner) {
+    const Edges cell = toClipSpace({0.0f, 0.0f, m_cell_size.x, m_cell_size.y}, cellCorner, {1.0f, 1.0f});
+    append(m_frame, cell, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, m_background_color);
+}
+
+void CharacterBatch::addGlyph(sf::Vector2f glyphOrigin, char32_t character, sf::Color color) {
     // Laid out as the text object lays out a one-character string: the
     // baseline one character size below the origin, scaled about the origin
     // by the text's scale, every sum in the same order, so that every vertex
     // lands on the same float.
-    const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_character_size, true);
+    const sf::Glyph& glyph = m_font.getGlyph(character, m_character_size, true);
+    const GlyphFit& fit = fitOf(character, glyph);
+    if (&fit != &m_glyph_fit)
+        glyphOrigin += fit.getOffset() - m_glyph_fit.getOffset();
     const float baseline = static_cast<float>(m_character_size);
     const sf::FloatRect& bounds = glyph.bounds;
     const sf::IntRect& rect = glyph.textureRect;
     const Edges quad = toClipSpace({bounds.left - GLYPH_PADDING, baseline + (bounds.top - GLYPH_PADDING),
                                     bounds.left + bounds.width + GLYPH_PADDING,
                                     baseline + (bounds.top + bounds.height + GLYPH_PADDING)},
-                                   glyphOrigin, m_glyph_scale);
-    markPainted(blocksUnder(quad));
-    append(quad,
+                                   glyphOrigin, fit.getScale());
+    append(m_frame, quad,
            {static_cast<float>(rect.left) - GLYPH_PADDING, static_cast<float>(rect.top) - GLYPH_PADDING,
             static_cast<float>(rect.left + rect.width) + GLYPH_PADDING,
             static_cast<float>(rect.top + rect.height) + GLYPH_PADDING},
            color);
+}
+
+void CharacterBatch::addShape(sf::Vector2f cellCorner, char32_t character, sf::Color color) {
+    BoxDrawing::shape(character, m_cell_size.x, m_cell_size.y, m_shape);
+    for (const BoxDrawing::Rectangle& piece : m_shape) {
+        const Edges quad = toClipSpace({piece.left, piece.top, piece.right, piece.bottom}, cellCorner, {1.0f, 1.0f});
+        sf::Color shade = color;
+        shade.a = static_cast<sf::Uint8>(std::lround(piece.opacity * static_cast<float>(color.a)));
+        append(m_frame, quad, {WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL, WHITE_TEXEL}, shade);
+    }
+}
+
+const GlyphFit& CharacterBatch::fitOf(char32_t character, const sf::Glyph& glyph) {
+    // The ASCII glyphs made the box the common fit is for; the others are
+    // looked up once each.
+    if (character < 0x80)
+        return m_glyph_fit;
+    const auto known = m_own_fits.find(character);
+    if (known != m_own_fits.end())
+        return known->second;
+    return m_own_fits.emplace(character, m_glyph_fit.forGlyph(GlyphFit::quadOf(glyph, m_character_size))).first->second;
 }
 
 CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f translation, sf::Vector2f scale) const {
@@ -84,26 +117,28 @@ CharacterBatch::Edges CharacterBatch::toClipSpace(Edges local, sf::Vector2f tran
             scaleY * local.bottom + offsetY};
 }
 
-void CharacterBatch::append(Edges clip, Edges texture, sf::Color color) {
+void CharacterBatch::append(std::vector<sf::Vertex>& vertices, Edges clip, Edges texture, sf::Color color) {
     const sf::Vertex topLeft({clip.left, clip.top}, color, {texture.left, texture.top});
     const sf::Vertex topRight({clip.right, clip.top}, color, {texture.right, texture.top});
     const sf::Vertex bottomLeft({clip.left, clip.bottom}, color, {texture.left, texture.bottom});
     const sf::Vertex bottomRight({clip.right, clip.bottom}, color, {texture.right, texture.bottom});
-    m_frame.push_back(topLeft);
-    m_frame.push_back(topRight);
-    m_frame.push_back(bottomLeft);
-    m_frame.push_back(bottomLeft);
-    m_frame.push_back(topRight);
-    m_frame.push_back(bottomRight);
+    vertices.push_back(topLeft);
+    vertices.push_back(topRight);
+    vertices.push_back(bottomLeft);
+    vertices.push_back(bottomLeft);
+    vertices.push_back(topRight);
+    vertices.push_back(bottomRight);
 }
 
 void CharacterBatch::allowOtherDrawing() {
+    addLayers();
     openFrame();
     drawPending();
     m_other_drawing = true;
 }
 
 bool CharacterBatch::finishFrame() {
+    addLayers();
     const bool draw = mustDraw();
     if (draw) {
         openFrame();
@@ -119,7 +154,6 @@ bool CharacterBatch::finishFrame() {
     m_drawn = 0;
     m_frame_open = false;
     m_other_drawing = false;
-    std::fill(m_painted.begin(), m_painted.end(), false);
     return draw;
 }
 
@@ -157,44 +191,6 @@ void CharacterBatch::drawPending() {
         m_drawn += count;
     }
     m_target.setView(view);
-}
-
-CharacterBatch::Blocks CharacterBatch::blocksUnder(Edges clip) const {
-    // Clip space runs from -1 to 1 across the view, upwards.
-    const sf::Vector2f size = m_block_area;
-    const float left = (std::min(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
-    const float right = (std::max(clip.left, clip.right) + 1.0f) * 0.5f * size.x;
-    const float top = (1.0f - std::max(clip.top, clip.bottom)) * 0.5f * size.y;
-    const float bottom = (1.0f - std::min(clip.top, clip.bottom)) * 0.5f * size.y;
-    // Before the first block, past the last one, or the block's index; a
-    // position that is not a number lies nowhere.
-    auto block = [](float pixel, int blocks) {
-        const float index = std::floor(pixel / static_cast<float>(BLOCK_SIZE));
-        if (!(index >= 0.0f))
-            return -1;
-        return index >= static_cast<float>(blocks) ? blocks : static_cast<int>(index);
-    };
-    Blocks blocks{block(left - 1.0f, m_block_columns), block(top - 1.0f, m_block_rows),
-                  block(right + 1.0f, m_block_columns), block(bottom + 1.0f, m_block_rows)};
-    blocks.left = std::max(blocks.left, 0);
-    blocks.top = std::max(blocks.top, 0);
-    blocks.right = std::min(blocks.right, m_block_columns - 1);
-    blocks.bottom = std::min(blocks.bottom, m_block_rows - 1);
-    return blocks;
-}
-
-bool CharacterBatch::isPainted(Blocks blocks) const {
-    for (int row = blocks.top; row <= blocks.bottom; row++)
-        for (int column = blocks.left; column <= blocks.right; column++)
-            if (m_painted[static_cast<size_t>(row * m_block_columns + column)])
-                return true;
-    return false;
-}
-
-void CharacterBatch::markPainted(Blocks blocks) {
-    for (int row = blocks.top; row <= blocks.bottom; row++)
-        for (int column = blocks.left; column <= blocks.right; column++)
-            m_painted[static_cast<size_t>(row * m_block_columns + column)] = true;
 }
 
 } // namespace ks

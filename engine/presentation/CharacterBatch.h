@@ -1,22 +1,29 @@
 #pragma once
 
+#include "engine/presentation/BoxDrawing.h"
+#include "engine/presentation/CharacterLayers.h"
+#include "engine/presentation/GlyphFit.h"
+
 #include <SFML/Graphics.hpp>
 
-#include <array>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace ks {
 
 /// Gathers a frame's character cells and glyphs into one vertex array drawn
 /// with the font's texture, so that a frame of characters costs a few draw
-/// calls instead of two per character. Quads keep the order in which they
-/// were added, so a character still hides whatever was added before it under
-/// its cell. The picture is the one a rectangle shape and a bold text object
-/// would paint: a cell is a quad of the background colour, textured from the
-/// solid white block the font keeps at the top-left of its texture page, and
-/// a glyph quad is laid out as the text object lays out its glyphs, under
-/// the text object's scale (see GlyphFit).
+/// calls instead of two per character. The characters are kept in layers
+/// until they are drawn, and drawn by the rule of CharacterLayers: no cell
+/// erases another character's glyph, and a later layer covers an earlier one
+/// cell by cell. The picture is the one rectangle shapes and bold text
+/// objects would paint in that order: a cell is a quad of the background
+/// colour, textured from the solid white block the font keeps at the
+/// top-left of its texture page, and a glyph quad is laid out as the text
+/// object lays out its glyphs, under the glyph's fit (see GlyphFit). Box
+/// drawing and block characters are drawn as rectangles of their cell
+/// instead (see BoxDrawing).
 ///
 /// The batch also owns the frame's life in the target: it clears the target
 /// to the background colour before the first thing is drawn into it, and
@@ -27,11 +34,11 @@ namespace ks {
 /// and whenever the target changed size, so that a window the desktop uncovers
 /// or resizes is painted again soon.
 ///
-/// A cell paints the colour the target is cleared to, so over pixels that no
-/// glyph has painted since the clear it changes nothing; such cells are left
-/// out (two in three on the title screen), which spares a software renderer
-/// much of its work. That holds only while the batch alone draws into the
-/// target: whatever else draws into it must say so first (allowOtherDrawing).
+/// A cell paints the colour the target is cleared to, and since cells come
+/// before every glyph, it changes nothing unless something else was drawn
+/// into the target in this frame (a shape). Cells are left out until then,
+/// which spares a software renderer much of its work. Whatever else draws
+/// into the target must say so first (allowOtherDrawing).
 class CharacterBatch {
 public:
     /// At most this many vertices go into one draw call: whole quads of six
@@ -44,17 +51,22 @@ public:
     /// frames in a row were not: half a second at the default frame time.
     static constexpr int REFRESH_FRAMES = 15;
 
-    /// Draws into target with the font's bold glyphs at characterSize, scaled
-    /// by glyphScale about their origin; cells are cellSize pixels in
-    /// backgroundColor, the colour the target is cleared to. Target and font
-    /// must outlive it. Quads land where the target's view puts them, in the
-    /// view's viewport.
+    /// Draws into target with the font's bold glyphs at characterSize, fitted
+    /// into their cells by glyphFit (the glyph origins given to add already
+    /// carry its offset); cells are cellSize pixels in backgroundColor, the
+    /// colour the target is cleared to, on a grid of gridCells cells. Target
+    /// and font must outlive it. Quads land where the target's view puts
+    /// them, in the view's viewport.
     CharacterBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize, sf::Vector2f cellSize,
-                   sf::Color backgroundColor, sf::Vector2f glyphScale = {1.0f, 1.0f});
+                   sf::Color backgroundColor, const GlyphFit& glyphFit = GlyphFit(), int gridCells = 0);
 
-    /// Adds one character to the frame: its cell with the top-left corner
-    /// at cellCorner, then its glyph with the text origin at glyphOrigin.
-    void add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
+    /// Adds one character to the present layer: its cell with the top-left
+    /// corner at cellCorner, and its glyph with the text origin at
+    /// glyphOrigin, in the given grid cell (-1 for none).
+    void add(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color, int gridCell = -1);
+
+    /// Ends the present layer: the characters added next lie over it.
+    void endLayer() { m_layers.endLayer(); }
 
     /// Draws what was added so far into the target (cleared first, when
     /// nothing has been drawn into it in this frame), because something else
@@ -74,20 +86,23 @@ private:
         float left, top, right, bottom;
     };
 
-    // Blocks of BLOCK_SIZE x BLOCK_SIZE pixels of the view, inclusive; empty
-    // when right < left. They are counted in the view's own pixels, not the
-    // target's, so that they stay the same when the viewport is scaled.
-    struct Blocks {
-        int left, top, right, bottom;
-    };
-    static constexpr int BLOCK_SIZE = 4;
-
     // Where a quad given relative to translation, and scaled about it, lands
     // in clip space.
     Edges toClipSpace(Edges local, sf::Vector2f translation, sf::Vector2f scale) const;
     // Appends a quad in clip space as two triangles: top-left, top-right,
     // bottom-left, then bottom-left, top-right, bottom-right.
-    void append(Edges clip, Edges texture, sf::Color color);
+    static void append(std::vector<sf::Vertex>& vertices, Edges clip, Edges texture, sf::Color color);
+    // Turns the characters gathered so far into the frame's vertices.
+    void addLayers();
+    // Adds the cell's quad to the frame.
+    void addCell(sf::Vector2f cellCorner);
+    // Adds the glyph's quad to the frame.
+    void addGlyph(sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
+    // Adds the rectangles of a box-drawing or block character to the frame.
+    void addShape(sf::Vector2f cellCorner, char32_t character, sf::Color color);
+    // The fit of a glyph: the common one, or its own for a glyph that
+    // reaches beyond the others (kept once worked out).
+    const GlyphFit& fitOf(char32_t character, const sf::Glyph& glyph);
 
     // Whether the frame must be drawn, or repeats the one on show.
     bool mustDraw() const;
@@ -97,17 +112,13 @@ private:
     // MAX_VERTICES_PER_DRAW per draw call.
     void drawPending();
 
-    // The blocks a quad in clip space may paint, with a pixel to spare.
-    Blocks blocksUnder(Edges clip) const;
-    bool isPainted(Blocks blocks) const;
-    void markPainted(Blocks blocks);
-
     sf::RenderTarget& m_target;
     const sf::Font& m_font;
     unsigned int m_character_size;
     sf::Vector2f m_cell_size;
     sf::Color m_background_color;
-    sf::Vector2f m_glyph_scale;
+    GlyphFit m_glyph_fit;
+    std::unordered_map<char32_t, GlyphFit> m_own_fits;
     // The view under which vertices are given in OpenGL's clip space.
     sf::View m_clip_space;
     // This frame's vertices, of which the first m_drawn are in the target,
@@ -115,6 +126,9 @@ private:
     // frame, so they stop allocating once they have held the largest frame.
     std::vector<sf::Vertex> m_frame;
     std::size_t m_drawn = 0;
+    // The characters not yet turned into vertices.
+    CharacterLayers m_layers;
+    std::vector<BoxDrawing::Rectangle> m_shape;
     std::vector<sf::Vertex> m_shown;
     // m_shown holds the frame on show: false before the first frame is
     // shown, and when something else drew into the frame on show.
@@ -123,13 +137,6 @@ private:
     int m_frames_not_drawn = 0;
     // The target has been cleared for this frame.
     bool m_frame_open = false;
-    // The view's blocks, row by row, that glyphs have painted in this
-    // frame, since the clear; the view's size in pixels when the batch was
-    // made.
-    sf::Vector2f m_block_area;
-    int m_block_columns;
-    int m_block_rows;
-    std::vector<bool> m_painted;
     bool m_other_drawing = false;
 };
 

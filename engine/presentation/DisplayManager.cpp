@@ -111,8 +111,10 @@ int DisplayManager::startUp() {
 
         const sf::Color background = colorToSFML(config.getWindowBackgroundColor());
         m_cell_rectangle->setFillColor(background);
+        const int gridCells = m_window_horizontal_chars * m_window_vertical_chars;
         m_batch = std::make_unique<CharacterBatch>(*m_window, m_font, m_text->getCharacterSize(),
-                                                   m_cell_rectangle->getSize(), background, m_glyph_fit.getScale());
+                                                   m_cell_rectangle->getSize(), background, m_glyph_fit, gridCells);
+        m_alone_layers = std::make_unique<CharacterLayers>(gridCells);
     }
 
     Manager::startUp();
@@ -161,6 +163,7 @@ void DisplayManager::shutDown() {
     // torn its contexts down; a later start-up loads the font again.
     // Characters still waiting in the batch are dropped with the frame.
     m_batch.reset();
+    m_alone_layers.reset();
     m_text.reset();
     m_cell_rectangle.reset();
     m_font = sf::Font();
@@ -206,7 +209,8 @@ int DisplayManager::drawCharacter(Vector worldPosition, char32_t character, unsi
     if (!m_window)
         return -1;
 
-    const Vector pixel = spacesToPixels(worldToView(worldPosition));
+    const Vector view = worldToView(worldPosition);
+    const Vector pixel = spacesToPixels(view);
 
     // The cell sits a tenth of a cell left and a fifth of a cell down of the
     // glyph's origin, where the bold glyph's body falls. A shake moves both,
@@ -219,9 +223,9 @@ int DisplayManager::drawCharacter(Vector worldPosition, char32_t character, unsi
     const sf::Color color(red, green, blue, 255);
     const char32_t glyph = glyphCharacter(cellCharacter(character));
     if (m_batching)
-        m_batch->add(cellCorner, glyphOrigin, glyph, color);
+        m_batch->add(cellCorner, glyphOrigin, glyph, color, gridCellOf(view));
     else
-        drawCharacterAlone(cellCorner, glyphOrigin, glyph, color);
+        drawCharacterAlone(cellCorner, glyphOrigin, glyph, color, gridCellOf(view));
     return 0;
 }
 
@@ -277,21 +281,77 @@ sf::Vector2i DisplayManager::terminalShake() const {
     return {shakeCells(m_shake_offset_x, cellWidth()), shakeCells(m_shake_offset_y, cellHeight())};
 }
 
+int DisplayManager::gridCellOf(Vector viewPosition) const {
+    const int column = static_cast<int>(std::floor(viewPosition.getX() + CELL_TOLERANCE));
+    const int row = static_cast<int>(std::floor(viewPosition.getY() + CELL_TOLERANCE));
+    if (column < 0 || row < 0 || column >= m_window_horizontal_chars || row >= m_window_vertical_chars)
+        return -1;
+    return row * m_window_horizontal_chars + column;
+}
+
 void DisplayManager::drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character,
-                                        sf::Color color) {
+                                        sf::Color color, int gridCell) {
+    m_alone_layers->add({cellCorner, glyphOrigin, character, color, gridCell});
+}
+
+void DisplayManager::drawAloneLayers() {
+    if (!m_alone_layers || m_alone_layers->empty())
+        return;
     // The batch clears the window for the frame and keeps it shown.
-    flushCharacters();
-    m_cell_rectangle->setPosition(cellCorner);
-    m_window->draw(*m_cell_rectangle);
-    m_text->setString(sf::String(static_cast<sf::Uint32>(character)));
-    m_text->setPosition(glyphOrigin);
+    m_batch->allowOtherDrawing();
+    using Character = CharacterLayers::Character;
+    m_alone_layers->drain(
+        true,
+        [this](const Character& c) {
+            m_cell_rectangle->setPosition(c.cellCorner);
+            m_window->draw(*m_cell_rectangle);
+        },
+        [this](const Character& c) { drawGlyphAlone(c.cellCorner, c.glyphOrigin, c.character, c.color); });
+}
+
+void DisplayManager::drawGlyphAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character,
+                                    sf::Color color) {
+    if (BoxDrawing::draws(character)) {
+        std::vector<BoxDrawing::Rectangle> pieces;
+        BoxDrawing::shape(character, cellWidth(), cellHeight(), pieces);
+        sf::ConvexShape piece(4);
+        piece.setPosition(cellCorner);
+        for (const BoxDrawing::Rectangle& rectangle : pieces) {
+            piece.setPoint(0, {rectangle.left, rectangle.top});
+            piece.setPoint(1, {rectangle.right, rectangle.top});
+            piece.setPoint(2, {rectangle.right, rectangle.bottom});
+            piece.setPoint(3, {rectangle.left, rectangle.bottom});
+            sf::Color shade = color;
+            shade.a = static_cast<sf::Uint8>(std::lround(rectangle.opacity * static_cast<float>(color.a)));
+            piece.setFillColor(shade);
+            m_window->draw(piece);
+        }
+        return;
+    }
+    const sf::Uint32 codePoint = character;
+    GlyphFit fit = m_glyph_fit;
+    if (character >= 0x80)
+        fit = m_glyph_fit.forGlyph(
+            GlyphFit::quadOf(m_font.getGlyph(codePoint, m_text->getCharacterSize(), true), m_text->getCharacterSize()));
+    m_text->setString(sf::String(codePoint));
+    m_text->setScale(fit.getScale());
+    m_text->setPosition(glyphOrigin + fit.getOffset() - m_glyph_fit.getOffset());
     m_text->setFillColor(color);
     m_window->draw(*m_text);
+    m_text->setScale(m_glyph_fit.getScale());
+}
+
+void DisplayManager::endLayer() {
+    if (m_batch)
+        m_batch->endLayer();
+    if (m_alone_layers)
+        m_alone_layers->endLayer();
 }
 
 void DisplayManager::flushCharacters() {
     if (m_batch)
         m_batch->allowOtherDrawing();
+    drawAloneLayers();
 }
 
 void DisplayManager::setCharacterBatching(bool batching) {
@@ -353,6 +413,7 @@ int DisplayManager::presentFrame() {
         return -1;
     }
 
+    drawAloneLayers();
     // The frame drawn in the previous step is the one shown now.
     const bool capturing = !m_capture_file.empty() && LoopState::getInstance().getStepCount() == m_capture_step + 1;
     if (capturing)

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ks {
 
@@ -24,9 +25,17 @@ enum Justification : int {
 
 /// Owns the one window and paints the world's character grid into it. Every
 /// character is a cell-sized rectangle in the background colour with a bold
-/// glyph on top, so a character hides whatever was drawn under its cell. The
-/// glyphs are fitted into their cells (see GlyphFit), so that the cells of
-/// characters drawn later cover no part of them.
+/// glyph on top, so a character hides whatever was drawn under its cell.
+///
+/// The drawing rule: no cell erases another character's glyph. Every cell's
+/// background is drawn before any glyph, and the glyphs follow in the order
+/// they were drawn, layer by layer (the world manager ends a layer after
+/// each altitude, see endLayer); a higher altitude covers a lower one cell
+/// by cell, as the terminal does: a character is not shown where a character
+/// of a higher layer takes its grid cell. Every glyph is fitted into its
+/// own cell (see GlyphFit), and box-drawing and block characters are drawn
+/// from geometry so that they meet their neighbours edge to edge (see
+/// BoxDrawing).
 /// The picture keeps its proportions in a window of another shape: it is
 /// scaled to the largest size that fits and centred, with bars of the
 /// background colour beside or above and below it (a letterbox).
@@ -74,6 +83,11 @@ public:
     /// Shows what was drawn since the last call (unless it repeats the frame
     /// on show, which then stays) and advances the screen shake; 0 or -1.
     int presentFrame();
+
+    /// Ends the layer of characters drawn since the last call: the characters
+    /// drawn next lie over it, and hide its characters in the grid cells they
+    /// take.
+    void endLayer();
 
     /// Draws the characters gathered so far into the window. Whatever draws
     /// straight into the window (shapes, screenshots) calls this first, so
@@ -165,9 +179,18 @@ private:
     // the text's scale to it and logs it.
     void fitGlyphs();
 
-    // Draws one character straight into the window as the cell rectangle
-    // and the text object.
-    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
+    // Keeps one character for the layer drawn straight into the window, one
+    // rectangle and text object at a time.
+    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color,
+                            int gridCell);
+    // Draws the characters kept by drawCharacterAlone: the cell rectangles,
+    // then the glyphs.
+    void drawAloneLayers();
+    // The grid cell, row by row, of a character at a view position: the one
+    // the terminal would show it in; -1 off the grid.
+    int gridCellOf(Vector viewPosition) const;
+    // Draws one glyph (or box-drawing shape) as its own drawable.
+    void drawGlyphAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
 
     sf::Font m_font;
     FontCoverage m_font_coverage;
@@ -184,6 +207,8 @@ private:
     std::unique_ptr<sf::RectangleShape> m_cell_rectangle;
     std::unique_ptr<sf::Text> m_text;
     std::unique_ptr<CharacterBatch> m_batch;
+    // The characters that go straight into the window when batching is off.
+    std::unique_ptr<CharacterLayers> m_alone_layers;
     std::unique_ptr<TerminalScreen> m_terminal;
     bool m_batching = true;
     GlyphFit m_glyph_fit;

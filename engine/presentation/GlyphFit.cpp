@@ -40,36 +40,54 @@ AxisFit fitAxis(float low, float high, float cellLow, float cellHigh) {
     return fit;
 }
 
-// The box that holds the quad of every printable glyph, laid out as the
-// text object lays out a one-character string: baseline one character size
-// below the origin. Empty when no printable character has a glyph bitmap.
+// The box that holds both boxes.
+sf::FloatRect unite(sf::FloatRect a, sf::FloatRect b) {
+    const float left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const float right = std::max(a.left + a.width, b.left + b.width);
+    const float bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool contains(sf::FloatRect outer, sf::FloatRect inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// The box that holds the quad of every printable glyph. Empty when no
+// printable character has a glyph bitmap.
 sf::FloatRect glyphBox(const sf::Font& font, unsigned int characterSize) {
-    const float baseline = static_cast<float>(characterSize);
-    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    sf::FloatRect box;
     bool any = false;
     for (char c = FIRST_PRINTABLE; c <= LAST_PRINTABLE; c++) {
-        const sf::FloatRect bounds = font.getGlyph(static_cast<sf::Uint32>(c), characterSize, true).bounds;
-        if (bounds.width <= 0.0f || bounds.height <= 0.0f)
+        const sf::Glyph& glyph = font.getGlyph(static_cast<sf::Uint32>(c), characterSize, true);
+        if (glyph.bounds.width <= 0.0f || glyph.bounds.height <= 0.0f)
             continue;
-        const float glyphLeft = bounds.left - GLYPH_PADDING;
-        const float glyphTop = baseline + bounds.top - GLYPH_PADDING;
-        const float glyphRight = bounds.left + bounds.width + GLYPH_PADDING;
-        const float glyphBottom = baseline + bounds.top + bounds.height + GLYPH_PADDING;
-        left = any ? std::min(left, glyphLeft) : glyphLeft;
-        top = any ? std::min(top, glyphTop) : glyphTop;
-        right = any ? std::max(right, glyphRight) : glyphRight;
-        bottom = any ? std::max(bottom, glyphBottom) : glyphBottom;
+        const sf::FloatRect quad = GlyphFit::quadOf(glyph, characterSize);
+        box = any ? unite(box, quad) : quad;
         any = true;
     }
-    return {left, top, right - left, bottom - top};
+    return box;
 }
 
 } // namespace
 
+sf::FloatRect GlyphFit::quadOf(const sf::Glyph& glyph, unsigned int characterSize) {
+    // Laid out as the text object lays out a one-character string: the
+    // baseline one character size below the origin.
+    const float baseline = static_cast<float>(characterSize);
+    const sf::FloatRect& bounds = glyph.bounds;
+    return {bounds.left - GLYPH_PADDING, baseline + bounds.top - GLYPH_PADDING, bounds.width + 2.0f * GLYPH_PADDING,
+            bounds.height + 2.0f * GLYPH_PADDING};
+}
+
 GlyphFit GlyphFit::forFont(const sf::Font& font, unsigned int characterSize, sf::FloatRect cell) {
+    return forBox(glyphBox(font, characterSize), cell);
+}
+
+GlyphFit GlyphFit::forBox(sf::FloatRect box, sf::FloatRect cell) {
     GlyphFit fit;
-    fit.m_glyph_box = glyphBox(font, characterSize);
-    const sf::FloatRect& box = fit.m_glyph_box;
+    fit.m_glyph_box = box;
+    fit.m_cell = cell;
     if (box.width <= 0.0f || box.height <= 0.0f)
         return fit;
     const AxisFit x = fitAxis(box.left, box.left + box.width, cell.left, cell.left + cell.width);
@@ -77,6 +95,12 @@ GlyphFit GlyphFit::forFont(const sf::Font& font, unsigned int characterSize, sf:
     fit.m_scale = {x.scale, y.scale};
     fit.m_offset = {x.offset, y.offset};
     return fit;
+}
+
+GlyphFit GlyphFit::forGlyph(sf::FloatRect quad) const {
+    if (quad.width <= 0.0f || quad.height <= 0.0f || m_glyph_box.width <= 0.0f || contains(m_glyph_box, quad))
+        return *this;
+    return forBox(unite(m_glyph_box, quad), m_cell);
 }
 
 } // namespace ks

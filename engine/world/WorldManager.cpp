@@ -266,6 +266,7 @@ void WorldManager::update() {
 }
 
 void WorldManager::draw() {
+    DisplayManager& display = DisplayManager::getInstance();
     for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
         SlotListWalk walk(*m_scene_graph.visibleList(altitude));
         while (Object* p_o = walk.next()) {
@@ -274,6 +275,9 @@ void WorldManager::draw() {
             if (boxIntersectsBox(getWorldBox(p_o), m_view) || dynamic_cast<const ViewObject*>(p_o))
                 p_o->draw();
         }
+        // Each altitude is a layer: its cells, then its glyphs, over the
+        // altitudes below.
+        display.endLayer();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -123,6 +124,46 @@ TEST_F(PictureWindowTest, TheTitleKeepsItsProportionsInAResizedWindow) {
         EXPECT_NEAR(shown.width, title.width * shape.scale, 3) << size;
         EXPECT_NEAR(shown.height, title.height * shape.scale, 3) << size;
     }
+}
+
+// The ship's nose, the "A" at the top of its sprite, in a frame where its
+// shot has just left: the shot flies in the row above, half a row down from
+// the grid, over the nose's cell, and no cell of it may erase the nose.
+TEST_F(PictureWindowTest, TheShipsNoseStaysWholeWhenItFires) {
+    Player* player = startGame();
+    ASSERT_NE(player, nullptr);
+    removeFoes();
+    game->step(5);
+    const ks::Vector ship = player->getPosition();
+    const sf::Image before = shownFrame("nose-before-firing");
+
+    game->keyDown(ks::Key::Z);
+    game->step();
+    const ks::ObjectList shots = game->objectsOfType("HeroBullet");
+    ASSERT_FALSE(shots.isEmpty());
+    const ks::Vector shot = ks::ObjectListIterator(&shots).currentObject()->getPosition();
+    // The shot's lower character lies between the nose's row and the one
+    // above it, so its cell reaches over the nose's.
+    ASSERT_EQ(player->getPosition(), ship);
+    ASSERT_GT(shot.getY(), ship.getY() - 2.5f);
+    ASSERT_LT(shot.getY(), ship.getY() - 1.0f);
+    const sf::Image firing = shownFrame("nose-firing");
+    game->keyUp(ks::Key::Z);
+
+    // The nose's cell, a tenth of a cell left and a fifth down of its glyph.
+    const ks::Vector nose = ks::spacesToPixels(ship - ks::Vector(0.0f, 1.0f));
+    const int left = static_cast<int>(std::ceil(nose.getX() - ks::cellWidth() / 10.0f));
+    const int top = static_cast<int>(std::ceil(nose.getY() + ks::cellHeight() / 5.0f));
+    long noseLit = 0, erased = 0;
+    for (int y = top; y < top + static_cast<int>(ks::cellHeight()); y++)
+        for (int x = left; x < left + static_cast<int>(ks::cellWidth()); x++) {
+            if (!lit(before.getPixel(x, y)))
+                continue;
+            noseLit++;
+            erased += !lit(firing.getPixel(x, y));
+        }
+    ASSERT_GT(noseLit, 20) << "the nose shows";
+    EXPECT_EQ(erased, 0) << "of " << noseLit << " pixels of the nose";
 }
 
 } // namespace

@@ -145,11 +145,14 @@ start_terminal() {
   rm -f "$scratch/terminal.status"
   cat >"$scratch/terminal.sh" <<SCRIPT
 cd "$1"
-env -u DISPLAY KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$log" ALSOFT_DRIVERS=null "$build/kestrune-maze"
+env -u DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 KESTRUNE_DISPLAY=terminal KESTRUNE_LOG="$log" ALSOFT_DRIVERS=null \
+  "$build/kestrune-maze"
 echo \$? >"$scratch/terminal.status"
 sleep 600
 SCRIPT
-  tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s maze "bash --norc --noprofile $scratch/terminal.sh" ||
+  # The game and the tmux server both take UTF-8, for the walls' lines.
+  LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s maze \
+    "bash --norc --noprofile $scratch/terminal.sh" ||
     fail "terminal: tmux would not start"
 }
 start_terminal "$build/data"
@@ -158,7 +161,8 @@ shows "Q   quit" 1
 shows "Eat every pellet" 1
 keys p
 shows "Score 0" 10
-shows "#{80}" 1
+# The top wall, drawn as one line with the walls below it joining.
+shows "┌[─┬]{78}┐" 1
 grep -qF "P   play" <<<"$(pane)" && fail "terminal: the title is still shown during play"
 keys Left
 shows "Score [1-9][0-9]" 10

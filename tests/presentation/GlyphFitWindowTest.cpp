@@ -3,6 +3,7 @@
 // two pictures must not differ in a single pixel, whatever the window size,
 // character counts and font scale.
 #include "engine/core/Config.h"
+#include "engine/core/Unicode.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -154,6 +156,89 @@ TEST_P(GlyphFitWindowTest, BlankCellsDrawnAfterAGlyphLeaveItWhole) {
             EXPECT_EQ(cut, "") << way.name << ", " << neighbours.name << ": " << cut.size() << " characters lose "
                                << pixels << " pixels";
         }
+    }
+}
+
+// Every character a game may draw in a cell: printable ASCII, the box-drawing
+// and block characters, and glyphs of the font beyond ASCII, some taller
+// than any ASCII glyph.
+std::u32string everyCellCharacter() {
+    std::u32string characters;
+    for (char32_t c = U'!'; c <= U'~'; c++)
+        characters += c;
+    for (char32_t c = U'\u2500'; c <= U'\u259F'; c++)
+        characters += c;
+    characters += U"éÉÅÇ♥Ω€";
+    return characters;
+}
+
+// The cell of the character drawn at a view position, in pixels: it lies a
+// tenth of a cell left and a fifth of a cell down of the glyph's origin.
+sf::FloatRect cellOf(Vector place) {
+    const Vector pixel = ks::spacesToPixels(place);
+    return {pixel.getX() - ks::cellWidth() / 10.0f, pixel.getY() + ks::cellHeight() / 5.0f, ks::cellWidth(),
+            ks::cellHeight()};
+}
+
+// Pixels of the area, but off the cell by more than half a pixel, that are
+// not black: the glyph reaching out of its cell.
+long pixelsOutside(const sf::Image& image, sf::IntRect area, sf::FloatRect cell) {
+    long count = 0;
+    for (int y = std::max(area.top, 0); y < std::min<int>(area.top + area.height, image.getSize().y); y++)
+        for (int x = std::max(area.left, 0); x < std::min<int>(area.left + area.width, image.getSize().x); x++) {
+            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+            const bool inside = cx > cell.left - 0.5f && cx < cell.left + cell.width + 0.5f && cy > cell.top - 0.5f &&
+                                cy < cell.top + cell.height + 0.5f;
+            count += !inside && image.getPixel(x, y) != sf::Color::Black;
+        }
+    return count;
+}
+
+sf::IntRect wholePixels(sf::FloatRect cell) {
+    return {static_cast<int>(std::ceil(cell.left)), static_cast<int>(std::ceil(cell.top)),
+            static_cast<int>(std::floor(cell.left + cell.width) - std::ceil(cell.left)),
+            static_cast<int>(std::floor(cell.top + cell.height) - std::ceil(cell.top))};
+}
+
+TEST_P(GlyphFitWindowTest, EveryCellCharacterStaysInItsCellAndNeighboursLeaveItWhole) {
+    const std::u32string characters = everyCellCharacter();
+    const std::vector<Vector> at = places();
+    const std::size_t perPicture = at.size() - 1;
+    const Vector sides[] = {Vector(-1, 0), Vector(1, 0), Vector(0, -1), Vector(0, 1)};
+    // A picture of some of the characters, each alone or with a full block
+    // and a letter drawn after it in the four cells beside it.
+    auto picture = [&](std::size_t first, bool surrounded) {
+        display.presentFrame();
+        for (std::size_t i = first; i < std::min(characters.size(), first + perPicture); i++) {
+            display.drawCharacter(at[i - first], characters[i], ks::WHITE);
+            for (std::size_t s = 0; surrounded && s < 4; s++)
+                display.drawCharacter(at[i - first] + sides[s], s % 2 ? U'█' : U'M', ks::GREEN);
+        }
+        return kstest::captureWindow(*display.getWindow());
+    };
+    const struct {
+        const char* name;
+        bool batched;
+        int tolerance;
+    } ways[] = {{"one by one", false, 0}, {"batched", true, 1}};
+    for (const auto& way : ways) {
+        display.setCharacterBatching(way.batched);
+        std::u32string outside, cut;
+        for (std::size_t first = 0; first < characters.size(); first += perPicture) {
+            const sf::Image alone = picture(first, false);
+            const sf::Image surrounded = picture(first, true);
+            if (first == 0)
+                kstest::keepScreenshot(surrounded, std::string("cell-characters-") + GetParam().name);
+            for (std::size_t i = first; i < std::min(characters.size(), first + perPicture); i++) {
+                const Vector place = at[i - first];
+                if (pixelsOutside(alone, areaAround(place), cellOf(place)) > 0)
+                    outside += characters[i];
+                if (differingPixels(alone, surrounded, wholePixels(cellOf(place)), way.tolerance) > 0)
+                    cut += characters[i];
+            }
+        }
+        EXPECT_EQ(ks::encodeUtf8(outside), "") << way.name << ": glyphs reaching out of their cells";
+        EXPECT_EQ(ks::encodeUtf8(cut), "") << way.name << ": glyphs cut by their neighbours";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +133,60 @@ TEST_F(SpriteWindowTest, AnimationShowsSuccessiveFramesAndLeavesTransparentCells
             }
         }
     }
+}
+
+// A UTF-8 sprite with a colour layer: a box frame of ┌──┐ │♥é│ └█░┘, the
+// top row red, ♥ green and é yellow, the bottom row blue and the sides in
+// the sprite's own cyan. The lines join across cells, the full block fills
+// its cell, and every character shows in its own colour.
+TEST_F(SpriteWindowTest, Utf8SpriteDrawsEachCharacterInItsColourAndTheBoxJoins) {
+    start(1);
+    ks::ResourceManager& resources = ks::ResourceManager::getInstance();
+    ASSERT_EQ(resources.startUp(), 0);
+    const std::string file = (kstest::sourceDir() / "tests/presentation/fixtures/sprites/utf8-box.txt").string();
+    ASSERT_EQ(resources.loadSprite(file, "box"), 0) << env.readLog();
+    const ks::Sprite* sprite = resources.getSprite("box");
+    ASSERT_NE(sprite, nullptr);
+
+    display.presentFrame();
+    // Columns 10 to 13, rows 5 to 7.
+    ASSERT_EQ(sprite->draw(0, Vector(11.5f, 6.0f), 0), 0);
+    const sf::Image picture = kstest::captureWindow(*display.getWindow());
+    kstest::keepScreenshot(picture, "utf8-box");
+
+    const float width = ks::cellWidth(), height = ks::cellHeight();
+    // The middle of a cell, and its corner, in pixels.
+    auto middle = [&](float column, float row) {
+        return sf::Vector2i(static_cast<int>(column * width - width / 10.0f + width / 2.0f),
+                            static_cast<int>(row * height + height / 5.0f + height / 2.0f));
+    };
+    auto colourNear = [&](sf::Vector2i at, sf::Color colour) {
+        for (int dy = -6; dy <= 6; dy++)
+            for (int dx = -3; dx <= 3; dx++)
+                if (picture.getPixel(at.x + dx, at.y + dy) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(colourNear(middle(10, 5), sf::Color::Red)) << "┌";
+    EXPECT_TRUE(colourNear(middle(11, 6), sf::Color::Green)) << "♥";
+    EXPECT_TRUE(colourNear(middle(12, 6), sf::Color::Yellow)) << "é";
+    EXPECT_TRUE(colourNear(middle(10, 6), sf::Color::Cyan)) << "│ in the sprite's colour";
+    EXPECT_TRUE(colourNear(middle(11, 7), sf::Color::Blue)) << "█";
+
+    // The top line runs unbroken from the middle of ┌ to the middle of ┐.
+    const sf::Vector2i topLeft = middle(10, 5), topRight = middle(13, 5);
+    for (int x = topLeft.x; x <= topRight.x; x++)
+        ASSERT_EQ(picture.getPixel(x, topLeft.y), sf::Color::Red) << "at x " << x;
+    // The left side runs unbroken from ┌ down to └, in three colours.
+    for (int y = topLeft.y; y <= middle(10, 7).y; y++)
+        ASSERT_NE(picture.getPixel(topLeft.x, y), sf::Color::Black) << "at y " << y;
+    // The full block fills its cell to the edges: every pixel whose centre
+    // lies inside it.
+    const sf::Vector2i block(static_cast<int>(std::ceil(11 * width - width / 10.0f)),
+                             static_cast<int>(std::ceil(7 * height + height / 5.0f)));
+    for (int y = block.y; y < static_cast<int>(7 * height + height / 5.0f + height); y++)
+        for (int x = block.x; x < static_cast<int>(11 * width - width / 10.0f + width); x++)
+            ASSERT_EQ(picture.getPixel(x, y), sf::Color::Blue) << "at " << x << "," << y;
 }
 
 } // namespace

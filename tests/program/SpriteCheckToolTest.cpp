@@ -55,6 +55,26 @@ TEST(SpriteCheckTool, ReportsTheReadersMessagesAndFailsOnABadFile) {
     EXPECT_LT(bad_verdict, run.output.find("Opened file '" + good));
 }
 
+// A UTF-8 sprite with a colour layer passes and shows its rows as they are;
+// a wide character and a malformed byte fail, each naming its line.
+TEST(SpriteCheckTool, AcceptsUtf8AndNamesTheLinesOfUnfitCharacters) {
+    const std::string box = spriteFixture("utf8-box");
+    const std::string wide = spriteFixture("wide-character");
+    const std::string malformed = spriteFixture("malformed-utf8");
+
+    const ToolRun run = runChecker({"-v", box, wide, malformed});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("Frame 1:\n\t┌──┐\n\t│♥é│\n\t└█░┘\nOK   " + box + ": 1 frame(s) of 4 x 3\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(kstest::logHasInOrder(
+        run.output, {"\tError! Line 7: U+6F22 at column 2 takes two columns; a cell holds one character of one column.",
+                     "\tError! Line 7: Malformed UTF-8 at byte 2."}));
+    EXPECT_NE(run.output.find("FAIL " + wide + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL " + malformed + "\n"), std::string::npos) << run.output;
+}
+
 TEST(SpriteCheckTool, ShowsTheFramesWhenAsked) {
     const ToolRun run = runChecker({"-v", spriteFixture("colon-separator")});
     EXPECT_EQ(run.status, 0);

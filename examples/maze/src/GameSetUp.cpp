@@ -14,7 +14,6 @@ struct Asset {
 
 const Asset SPRITES[] = {
     {"title", "sprites/title-spr.txt"},   // the title screen's art
-    {"wall", "sprites/wall-spr.txt"},     // one cell of wall
     {"pellet", "sprites/pellet-spr.txt"}, // one pellet
     {"player", "sprites/player-spr.txt"}, // two frames: the player chomps
     {"foe", "sprites/foe-spr.txt"},       // two frames: a foe wobbles

@@ -32,6 +32,16 @@ void createScoreDisplay() {
     p_score->setLocation(ks::TOP_CENTER);
 }
 
+bool isWallAt(const std::vector<std::string>& rows, std::size_t x, std::size_t y) {
+    return y < rows.size() && x < rows[y].size() && rows[y][x] == '#';
+}
+
+// The walls beside a wall cell; a cell off the picture is no wall.
+WallJoins joinsAt(const std::vector<std::string>& rows, std::size_t x, std::size_t y) {
+    return {x > 0 && isWallAt(rows, x - 1, y), y > 0 && isWallAt(rows, x, y - 1), isWallAt(rows, x + 1, y),
+            isWallAt(rows, x, y + 1)};
+}
+
 bool isLevelObject(const std::string& type) {
     return type == WALL_TYPE || type == PELLET_TYPE || type == PLAYER_TYPE || type == FOE_TYPE || type == SCORE_TYPE ||
            type == PAUSE_TYPE;
@@ -58,7 +68,7 @@ int buildMaze(const std::string& filename) {
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const ks::Vector position(static_cast<float>(x), static_cast<float>(y + MAZE_TOP));
             switch (rows[y][x]) {
-            case '#': new Wall(position); break;
+            case '#': new Wall(position, joinsAt(rows, x, y)); break;
             case '.':
                 new Pellet(position);
                 ++pellets;
