@@ -89,7 +89,8 @@ xdotool key Left
 sleep 1
 shot 3-moved
 has 2-game "$MAZE" 0000FF || fail "window: no blue walls in the maze"
-has 2-game "$MAZE" FF0000 || fail "window: no red foes in the maze"
+# A foe is a red M and a magenta W in turn, all foes in step.
+has 2-game "$MAZE" FF0000 || has 2-game "$MAZE" FF00FF || fail "window: no red or magenta foes in the maze"
 has 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
 has 2-game "$SCORE" FFFF00 || fail "window: no yellow score display"
 has 3-moved "$START" FFFF00 && fail "window: the player did not leave its start"
