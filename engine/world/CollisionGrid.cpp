@@ -102,8 +102,9 @@ int CollisionGrid::entryOf(const Object* p_o, const Cell& cell, int x, int y) co
 void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges) {
     GridPlace& filed = p_o->m_grid_place;
     filed = place;
+    const CollisionFilter& filter = p_o->getCollisionFilter();
     if (place.left == GridPlace::WIDE) {
-        m_wide.push_back(Entry{edges, p_o});
+        m_wide.push_back(Entry{edges, filter, p_o});
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
@@ -111,7 +112,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
             Cell& cell = cellAt(x, y);
             if (filed.isSmall())
                 filed.entryIn(x, y) = static_cast<int>(cell.size());
-            cell.push_back(Entry{edges, p_o});
+            cell.push_back(Entry{edges, filter, p_o});
         }
 }
 
@@ -168,11 +169,27 @@ void CollisionGrid::moved(Object* p_o) {
         }
 }
 
+void CollisionGrid::refiltered(Object* p_o) {
+    const GridPlace& place = p_o->m_grid_place;
+    if (!place.isFiled())
+        return;
+    if (place.left == GridPlace::WIDE) {
+        m_wide[entryOf(p_o, m_wide, 0, 0)].filter = p_o->getCollisionFilter();
+        return;
+    }
+    for (int y = place.top; y <= place.bottom; ++y)
+        for (int x = place.left; x <= place.right; ++x) {
+            Cell& cell = cellAt(x, y);
+            cell[entryOf(p_o, cell, x, y)].filter = p_o->getCollisionFilter();
+        }
+}
+
 // The cells the query reads and the cells an object fills overlap in a
 // rectangle; the object is reported from that rectangle's top left cell: in
 // the query's first column (row) any column (row) of the object's place
 // will do, in the others only the object's first.
-void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
+void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges,
+                               const CollisionFilter& filter, const Object* p_left_out,
                                std::vector<Object*>& found) const {
     const Cell& cell = m_cells[static_cast<std::size_t>(y) * m_columns + x];
     const bool any_column = x == query.left;
@@ -183,23 +200,24 @@ void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges
     found.resize(kept + cell.size());
     for (const Entry& entry : cell) {
         found[kept] = entry.p_o;
-        const bool touching = overlap(edges, entry.edges) & (entry.p_o != p_left_out);
+        const bool touching = overlap(edges, entry.edges) & filter.meets(entry.filter) & (entry.p_o != p_left_out);
         kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y);
     }
     found.resize(kept);
 }
 
-bool CollisionGrid::findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const {
+bool CollisionGrid::findTouching(const Box& box, const CollisionFilter& filter, const Object* p_left_out,
+                                 std::vector<Object*>& found) const {
     Edges edges;
     GridPlace place;
     if (!cellsOf(box, edges, place) || cellCount(place) > QUERY_CELLS)
         return false;
     for (int y = place.top; y <= place.bottom; ++y)
         for (int x = place.left; x <= place.right; ++x)
-            touchingIn(x, y, place, edges, p_left_out, found);
+            touchingIn(x, y, place, edges, filter, p_left_out, found);
     // Wide boxes may be irregular, so the box test itself decides for them.
     for (const Entry& entry : m_wide)
-        if (entry.p_o != p_left_out && boxIntersectsBox(box, getWorldBox(entry.p_o)))
+        if (entry.p_o != p_left_out && filter.meets(entry.filter) && boxIntersectsBox(box, getWorldBox(entry.p_o)))
             found.push_back(entry.p_o);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Box.h"
+#include "engine/world/CollisionFilter.h"
 #include "engine/world/GridPlace.h"
 
 #include <cstddef>
@@ -13,8 +14,10 @@ class Object;
 /// A uniform grid of square cells laid over an area of the world, in which
 /// each solid object is filed in every cell its world box covers, so that a
 /// collision query reads only the objects of the cells its own box covers.
-/// Each entry keeps the edges of the object's world box, so that a query tests
-/// the boxes of a cell one after the other without reaching into the objects.
+/// Each entry keeps the edges of the object's world box and its collision
+/// filter, so that a query tests the boxes of a cell one after the other
+/// without reaching into the objects, and passes over the objects its own
+/// filter does not meet.
 /// Positions beyond the area count as in the nearest edge cell, so objects
 /// outside the world have a place too. Objects whose box covers many cells,
 /// or whose box has no sensible extent, are kept in one list of their own
@@ -37,13 +40,16 @@ public:
     void remove(Object* p_o);
     /// Files the object again after its position changed.
     void moved(Object* p_o);
+    /// Takes the object's new collision kind and mask into its entries.
+    void refiltered(Object* p_o);
 
     /// Appends every filed object other than the one left out whose world box
-    /// intersects the box (boxIntersectsBox), each once, in no particular
-    /// order. false, appending nothing, when the box has no
-    /// sensible extent or covers so many cells that testing every solid
-    /// object costs less.
-    bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
+    /// intersects the box (boxIntersectsBox) and that meets the filter, each
+    /// once, in no particular order. false, appending nothing, when the box
+    /// has no sensible extent or covers so many cells that testing every
+    /// solid object costs less.
+    bool findTouching(const Box& box, const CollisionFilter& filter, const Object* p_left_out,
+                      std::vector<Object*>& found) const;
 
 private:
     // The edges of a world box as boxIntersectsBox computes them: the far
@@ -60,6 +66,7 @@ private:
     // from one of them only.
     struct Entry {
         Edges edges;
+        CollisionFilter filter;
         Object* p_o;
     };
     using Cell = std::vector<Entry>;
@@ -77,8 +84,8 @@ private:
     int entryOf(const Object* p_o, const Cell& cell, int x, int y) const;
     void file(Object* p_o, const GridPlace& place, const Edges& edges);
     void unfile(Object* p_o);
-    void touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
-                    std::vector<Object*>& found) const;
+    void touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const CollisionFilter& filter,
+                    const Object* p_left_out, std::vector<Object*>& found) const;
 
     float m_left = 0.0f;
     float m_top = 0.0f;

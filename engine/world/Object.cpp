@@ -141,6 +141,34 @@ void Object::setAvoidCollisions(bool avoid_collisions) {
     m_modified[AVOID_COLLISIONS] = true;
 }
 
+int Object::setCollisionKind(int kind) {
+    if (kind < 0 || kind >= COLLISION_KIND_COUNT) {
+        LogManager::getInstance().writeLog("Object::setCollisionKind(): Kind %d not in range [0,%d].  Ignored.", kind,
+                                           COLLISION_KIND_COUNT - 1);
+        return -1;
+    }
+    CollisionFilter filter = m_collision_filter;
+    filter.kind = static_cast<std::uint8_t>(kind);
+    changeCollisionFilter(filter);
+    return 0;
+}
+
+void Object::setCollisionMask(CollisionMask mask) {
+    CollisionFilter filter = m_collision_filter;
+    filter.mask = mask;
+    changeCollisionFilter(filter);
+}
+
+void Object::changeCollisionFilter(CollisionFilter filter) {
+    if (filter == m_collision_filter)
+        return;
+    m_collision_filter = filter;
+    m_collision_kinds_given = true;
+    m_modified[COLLISION_KINDS] = true;
+    // The grid keeps a copy beside each of the object's entries.
+    sceneGraph().objectRefiltered(this);
+}
+
 int Object::setPosition(Vector position) {
     if (position != m_position) {
         m_position = position;

@@ -69,6 +69,8 @@ public:
     const CollisionGrid& getGrid() const { return m_grid; }
     /// Files the object in the grid again after its position changed.
     void objectMoved(Object* p_o);
+    /// Tells the grid the object's new collision kind and mask.
+    void objectRefiltered(Object* p_o) { m_grid.refiltered(p_o); }
 
     /// @name Re-filing before a change
     /// Each re-files the object for the new value of one property, before the
