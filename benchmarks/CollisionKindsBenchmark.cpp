@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,27 @@ void setKinds(bool game_kinds) {
     }
 }
 
-double updateMilliseconds() {
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The wall time and the processor time of one world update, added to the
+// sums; on a shared machine the processor time is the steadier of the two.
+void timeUpdate(double& wall_ms, double& processor_ms) {
+    const double processor_start = threadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     ks::WorldManager::getInstance().update();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    wall_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    processor_ms += threadMilliseconds() - processor_start;
 }
 
 // Each iteration updates the same scene twice, once with the game's kinds
 // and once without, so that both see the same bullets under the same load on
 // the machine; between iterations the bullets that left are replaced. The
-// counters give each way's update time and the kinds' share of the time
-// without them.
+// counters give each way's update time, wall and processor, and the kinds'
+// share of the processor time without them.
 void bulletUpdateKindsSideBySide(benchmark::State& state) {
     const int bullets = static_cast<int>(state.range(0));
     startGameWorld();
@@ -92,16 +103,18 @@ void bulletUpdateKindsSideBySide(benchmark::State& state) {
     fillWithRings(bullets);
 
     double kinds_ms = 0.0;
+    double kinds_cpu_ms = 0.0;
     double without_ms = 0.0;
+    double without_cpu_ms = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         setKinds(true);
         state.ResumeTiming();
-        kinds_ms += updateMilliseconds();
+        timeUpdate(kinds_ms, kinds_cpu_ms);
         state.PauseTiming();
         setKinds(false);
         state.ResumeTiming();
-        without_ms += updateMilliseconds();
+        timeUpdate(without_ms, without_cpu_ms);
         state.PauseTiming();
         fillWithRings(bullets);
         state.ResumeTiming();
@@ -109,7 +122,9 @@ void bulletUpdateKindsSideBySide(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["kinds_ms"] = kinds_ms / iterations;
     state.counters["without_kinds_ms"] = without_ms / iterations;
-    state.counters["kinds_share"] = kinds_ms / without_ms;
+    state.counters["kinds_cpu_ms"] = kinds_cpu_ms / iterations;
+    state.counters["without_kinds_cpu_ms"] = without_cpu_ms / iterations;
+    state.counters["kinds_share"] = kinds_cpu_ms / without_cpu_ms;
     state.counters["bullets"] = ks::WorldManager::getInstance().objectsOfType(BULLET_TYPE).getCount();
     stopGameWorld();
 }

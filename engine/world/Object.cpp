@@ -162,11 +162,12 @@ void Object::setCollisionMask(CollisionMask mask) {
 void Object::changeCollisionFilter(CollisionFilter filter) {
     if (filter == m_collision_filter)
         return;
+    const int old_kind = m_collision_filter.kind;
     m_collision_filter = filter;
     m_collision_kinds_given = true;
     m_modified[COLLISION_KINDS] = true;
-    // The grid keeps a copy beside each of the object's entries.
-    sceneGraph().objectRefiltered(this);
+    // The grid files objects by kind and keeps each one's mask beside it.
+    sceneGraph().objectRefiltered(this, old_kind);
 }
 
 int Object::setPosition(Vector position) {

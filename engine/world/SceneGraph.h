@@ -69,8 +69,9 @@ public:
     const CollisionGrid& getGrid() const { return m_grid; }
     /// Files the object in the grid again after its position changed.
     void objectMoved(Object* p_o);
-    /// Tells the grid the object's new collision kind and mask.
-    void objectRefiltered(Object* p_o) { m_grid.refiltered(p_o); }
+    /// Tells the grid the object's new collision kind and mask; it was
+    /// filed under the old kind.
+    void objectRefiltered(Object* p_o, int old_kind) { m_grid.refiltered(p_o, old_kind); }
 
     /// @name Re-filing before a change
     /// Each re-files the object for the new value of one property, before the
