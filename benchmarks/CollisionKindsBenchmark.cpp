@@ -52,9 +52,9 @@ void stopGameWorld() {
 // Fires the boss's rings at random points until about that many bullets fly.
 void fillWithRings(int bullets) {
     ks::WorldManager& world = ks::WorldManager::getInstance();
-    for (int held = world.objectsOfType(BULLET_TYPE).getCount(); held + RING_BULLETS <= bullets;
-         held += RING_BULLETS) {
-        const float x = static_cast<float>(RING_INSET + ks::randomInt() % static_cast<int>(WORLD_WIDTH - 2 * RING_INSET));
+    for (int held = world.objectsOfType(BULLET_TYPE).getCount(); held + RING_BULLETS <= bullets; held += RING_BULLETS) {
+        const float x =
+            static_cast<float>(RING_INSET + ks::randomInt() % static_cast<int>(WORLD_WIDTH - 2 * RING_INSET));
         const float y =
             static_cast<float>(RING_INSET + ks::randomInt() % static_cast<int>(WORLD_HEIGHT - 2 * RING_INSET));
         fireRings(ks::Vector(x, y), 1);

@@ -25,7 +25,7 @@ constexpr CollisionMask kindMask(int kind) { return CollisionMask{1} << kind; }
 ///
 /// By default an object is of kind 0 and meets every kind, so objects that
 /// set nothing meet each other and everything else whose mask holds kind 0.
-/// Kept beside each entry of the collision grid, hence small.
+/// Every object keeps one, so it is small.
 struct CollisionFilter {
     /// The kinds this object meets.
     CollisionMask mask = MEETS_EVERY_KIND;
@@ -33,11 +33,7 @@ struct CollisionFilter {
     std::uint8_t kind = DEFAULT_COLLISION_KIND;
 
     /// Whether the two meet: each one's mask holds the other's kind.
-    bool meets(const CollisionFilter& other) const {
-        return ((mask >> other.kind) & (other.mask >> kind) & 1u) != 0;
-    }
-    /// Whether this is the filter of an object that set nothing.
-    bool isDefault() const { return kind == DEFAULT_COLLISION_KIND && mask == MEETS_EVERY_KIND; }
+    bool meets(const CollisionFilter& other) const { return ((mask >> other.kind) & (other.mask >> kind) & 1u) != 0; }
     /// Whether both are the same kind with the same mask.
     bool operator==(const CollisionFilter& other) const = default;
 };

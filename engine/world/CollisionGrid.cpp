@@ -114,10 +114,9 @@ int CollisionGrid::entryOf(const Object* p_o, const Cell& cell, int x, int y) co
 void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges) {
     GridPlace& filed = p_o->m_grid_place;
     filed = place;
-    const CollisionFilter& filter = p_o->getCollisionFilter();
-    Layer& layer = filledLayer(filter.kind);
+    Layer& layer = filledLayer(p_o->getCollisionKind());
     if (place.left == GridPlace::WIDE) {
-        layer.wide.push_back(Entry{edges, filter, p_o});
+        layer.wide.push_back(Entry{edges, p_o});
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
@@ -125,7 +124,7 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
             Cell& cell = cellAt(layer, x, y);
             if (filed.isSmall())
                 filed.entryIn(x, y) = static_cast<int>(cell.size());
-            cell.push_back(Entry{edges, filter, p_o});
+            cell.push_back(Entry{edges, p_o});
         }
 }
 
@@ -185,27 +184,11 @@ void CollisionGrid::moved(Object* p_o) {
         }
 }
 
-// A new kind moves the object to that kind's layer; a new mask only
-// changes its entries.
-void CollisionGrid::refiltered(Object* p_o, int old_kind) {
-    const GridPlace& place = p_o->m_grid_place;
-    if (!place.isFiled())
+void CollisionGrid::kindChanged(Object* p_o, int old_kind) {
+    if (!p_o->m_grid_place.isFiled())
         return;
-    if (p_o->getCollisionKind() != old_kind) {
-        unfile(p_o, old_kind);
-        insert(p_o);
-        return;
-    }
-    Layer& layer = m_layers[old_kind];
-    if (place.left == GridPlace::WIDE) {
-        layer.wide[entryOf(p_o, layer.wide, 0, 0)].filter = p_o->getCollisionFilter();
-        return;
-    }
-    for (int y = place.top; y <= place.bottom; ++y)
-        for (int x = place.left; x <= place.right; ++x) {
-            Cell& cell = cellAt(layer, x, y);
-            cell[entryOf(p_o, cell, x, y)].filter = p_o->getCollisionFilter();
-        }
+    unfile(p_o, old_kind);
+    insert(p_o);
 }
 
 // The cells the query reads and the cells an object fills overlap in a
@@ -222,10 +205,13 @@ void CollisionGrid::touchingIn(const Layer& layer, int x, int y, const GridPlace
     // cell whether a box touches is a coin toss, which a branch guesses badly.
     std::size_t kept = found.size();
     found.resize(kept + cell.size());
+    // The layer holds kinds the query meets; whether an object meets the
+    // query's kind is asked last, of the few it would report.
     for (const Entry& entry : cell) {
         found[kept] = entry.p_o;
-        const bool touching = overlap(edges, entry.edges) & filter.meets(entry.filter) & (entry.p_o != p_left_out);
-        kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y);
+        const bool touching = overlap(edges, entry.edges) & (entry.p_o != p_left_out);
+        kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y) &&
+                filter.meets(entry.p_o->getCollisionFilter());
     }
     found.resize(kept);
 }
@@ -236,8 +222,7 @@ bool CollisionGrid::findTouching(const Box& box, const CollisionFilter& filter, 
     GridPlace place;
     if (!cellsOf(box, edges, place) || cellCount(place) > QUERY_CELLS)
         return false;
-    // Only the layers of the kinds the mask holds; the entries' own masks
-    // still decide whether they meet the query's kind.
+    // Only the layers of the kinds the mask holds.
     for (CollisionMask kinds = m_filled_layers & filter.mask; kinds != 0; kinds &= kinds - 1) {
         const Layer& layer = m_layers[std::countr_zero(kinds)];
         for (int y = place.top; y <= place.bottom; ++y)
@@ -245,7 +230,7 @@ bool CollisionGrid::findTouching(const Box& box, const CollisionFilter& filter, 
                 touchingIn(layer, x, y, place, edges, filter, p_left_out, found);
         // Wide boxes may be irregular, so the box test itself decides for them.
         for (const Entry& entry : layer.wide)
-            if (entry.p_o != p_left_out && filter.meets(entry.filter) &&
+            if (entry.p_o != p_left_out && filter.meets(entry.p_o->getCollisionFilter()) &&
                 boxIntersectsBox(box, getWorldBox(entry.p_o)))
                 found.push_back(entry.p_o);
     }

@@ -15,15 +15,16 @@ class Object;
 /// A uniform grid of square cells laid over an area of the world, in which
 /// each solid object is filed in every cell its world box covers, so that a
 /// collision query reads only the objects of the cells its own box covers.
-/// Each entry keeps the edges of the object's world box and its collision
-/// filter, so that a query tests the boxes of a cell one after the other
-/// without reaching into the objects.
+/// Each entry keeps the edges of the object's world box, so that a query tests
+/// the boxes of a cell one after the other without reaching into the objects.
 ///
 /// Objects of each collision kind have cells of their own (a layer, laid
 /// out when the first object of that kind is filed), and a query reads only
 /// the layers of the kinds its mask holds. So a crowd of one kind costs
 /// nothing to the queries of objects that do not meet that kind: a bullet
-/// that meets no bullets reads past none of them. A layer over the largest
+/// that meets no bullets reads past none of them. Of the objects that touch
+/// the query's box, only those whose own mask holds the query's kind are
+/// reported. A layer over the largest
 /// grid takes up to a few tens of megabytes, so a game that spreads its
 /// objects over many kinds in a very large world pays for it in memory.
 /// Positions beyond the area count as in the nearest edge cell, so objects
@@ -48,9 +49,9 @@ public:
     void remove(Object* p_o);
     /// Files the object again after its position changed.
     void moved(Object* p_o);
-    /// Takes the object's new collision kind and mask into its entries; it
-    /// was filed under the old kind.
-    void refiltered(Object* p_o, int old_kind);
+    /// Files the object in the layer of its new collision kind; it was
+    /// filed under the old one.
+    void kindChanged(Object* p_o, int old_kind);
 
     /// Appends every filed object other than the one left out whose world box
     /// intersects the box (boxIntersectsBox) and that meets the filter, each
@@ -75,7 +76,6 @@ private:
     // from one of them only.
     struct Entry {
         Edges edges;
-        CollisionFilter filter;
         Object* p_o;
     };
     using Cell = std::vector<Entry>;

@@ -147,27 +147,29 @@ int Object::setCollisionKind(int kind) {
                                            COLLISION_KIND_COUNT - 1);
         return -1;
     }
-    CollisionFilter filter = m_collision_filter;
+    CollisionFilter filter = getCollisionFilter();
     filter.kind = static_cast<std::uint8_t>(kind);
     changeCollisionFilter(filter);
     return 0;
 }
 
 void Object::setCollisionMask(CollisionMask mask) {
-    CollisionFilter filter = m_collision_filter;
+    CollisionFilter filter = getCollisionFilter();
     filter.mask = mask;
     changeCollisionFilter(filter);
 }
 
 void Object::changeCollisionFilter(CollisionFilter filter) {
-    if (filter == m_collision_filter)
+    if (filter == getCollisionFilter())
         return;
-    const int old_kind = m_collision_filter.kind;
-    m_collision_filter = filter;
+    const int old_kind = m_collision_kind;
+    m_collision_mask = filter.mask;
+    m_collision_kind = filter.kind;
     m_collision_kinds_given = true;
     m_modified[COLLISION_KINDS] = true;
-    // The grid files objects by kind and keeps each one's mask beside it.
-    sceneGraph().objectRefiltered(this, old_kind);
+    // The grid files objects by kind; it reads the masks from the objects.
+    if (filter.kind != old_kind)
+        sceneGraph().objectKindChanged(this, old_kind);
 }
 
 int Object::setPosition(Vector position) {

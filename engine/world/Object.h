@@ -145,15 +145,15 @@ public:
     /// line, for any other, leaving the kind as it was.
     int setCollisionKind(int kind);
     /// The object's kind.
-    int getCollisionKind() const { return m_collision_filter.kind; }
+    int getCollisionKind() const { return m_collision_kind; }
     /// Sets the kinds the object meets, one bit per kind (kindMask).
     void setCollisionMask(CollisionMask mask);
     /// The kinds the object meets.
-    CollisionMask getCollisionMask() const { return m_collision_filter.mask; }
+    CollisionMask getCollisionMask() const { return m_collision_mask; }
     /// The kind and the mask together.
-    const CollisionFilter& getCollisionFilter() const { return m_collision_filter; }
+    CollisionFilter getCollisionFilter() const { return CollisionFilter{m_collision_mask, m_collision_kind}; }
     /// Whether the two objects meet in collisions.
-    bool meets(const Object& other) const { return m_collision_filter.meets(other.m_collision_filter); }
+    bool meets(const Object& other) const { return getCollisionFilter().meets(other.getCollisionFilter()); }
     /// @}
 
     /// Places the object without testing collisions; moving with collisions
@@ -277,11 +277,12 @@ private:
     // take room only as they come.
     std::vector<std::string> m_event_names;
     Shape m_shape;
+    // Here it fills the gap the shape leaves before the pointer.
+    CollisionMask m_collision_mask = MEETS_EVERY_KIND;
     PathFind* m_p_path_find = nullptr;
     Path m_path;
     ListPlaces m_list_places;
     GridPlace m_grid_place;
-    CollisionFilter m_collision_filter;
     // The flags together, so that thousands of objects pay no padding for
     // them.
     bool m_modified[OBJECT_ATTRIBUTE_COUNT];
@@ -290,6 +291,7 @@ private:
     bool m_no_soft = false;
     bool m_follow_path = false;
     bool m_avoid_collisions = false;
+    std::uint8_t m_collision_kind = DEFAULT_COLLISION_KIND;
     // Whether the kind or mask ever changed: an object that kept the
     // defaults writes no kind keys (absent keys read as the defaults), so its
     // text is what it was before objects had kinds.

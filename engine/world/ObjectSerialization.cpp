@@ -174,8 +174,8 @@ std::string Object::serialize(std::string attributes) {
     // Absent kind keys read as the defaults, so an object that never left
     // them writes none and its text is what it always was.
     if (written("COLLISION_KINDS,", COLLISION_KINDS) && m_collision_kinds_given) {
-        writer.add("collision_kind", toString(static_cast<int>(m_collision_filter.kind)));
-        writer.add("collision_mask", std::to_string(m_collision_filter.mask));
+        writer.add("collision_kind", toString(static_cast<int>(m_collision_kind)));
+        writer.add("collision_mask", std::to_string(m_collision_mask));
     }
     return writer.text();
 }

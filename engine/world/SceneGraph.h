@@ -69,9 +69,9 @@ public:
     const CollisionGrid& getGrid() const { return m_grid; }
     /// Files the object in the grid again after its position changed.
     void objectMoved(Object* p_o);
-    /// Tells the grid the object's new collision kind and mask; it was
-    /// filed under the old kind.
-    void objectRefiltered(Object* p_o, int old_kind) { m_grid.refiltered(p_o, old_kind); }
+    /// Files the object in the grid under its new collision kind; it was
+    /// filed under the old one.
+    void objectKindChanged(Object* p_o, int old_kind) { m_grid.kindChanged(p_o, old_kind); }
 
     /// @name Re-filing before a change
     /// Each re-files the object for the new value of one property, before the

@@ -176,7 +176,8 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
         return;
     }
     solid.forEach([&](Object* p_other) {
-        if (p_other != p_o && filter.meets(p_other->getCollisionFilter()) && boxIntersectsBox(box, getWorldBox(p_other)))
+        if (p_other != p_o && filter.meets(p_other->getCollisionFilter()) &&
+            boxIntersectsBox(box, getWorldBox(p_other)))
             collisions.push_back(p_other);
     });
 }

@@ -103,9 +103,9 @@ TEST_P(CollisionKindsTest, ObjectsNotMetNeitherStartNorStopASlide) {
     EXPECT_EQ(countInLog("Double collision"), 0);
 }
 
-// The grid keeps each object's kind and mask beside its entries: a change
-// reaches every cell the object is filed in, the list of very wide objects
-// too, and the update's moves read it at once.
+// The grid files objects by kind: a new kind moves an object out of every
+// cell it is filed in, or out of the list of very wide objects, and a new
+// kind or mask counts from the next query on.
 TEST_P(CollisionKindsTest, AChangedKindOrMaskCountsFromTheNextQuery) {
     Object* p_probe = new Object;
     p_probe->setPosition(Vector(20, 10));
@@ -139,9 +139,9 @@ TEST_P(CollisionKindsTest, AKindOutsideTheRangeIsRefusedAndTheKindStays) {
     ASSERT_EQ(p_o->setCollisionKind(6), 0);
     for (const int kind : {-1, 32, 1000}) {
         EXPECT_EQ(p_o->setCollisionKind(kind), -1);
-        EXPECT_EQ(countInLog("Object::setCollisionKind(): Kind " + std::to_string(kind) +
-                             " not in range [0,31].  Ignored."),
-                  1);
+        EXPECT_EQ(
+            countInLog("Object::setCollisionKind(): Kind " + std::to_string(kind) + " not in range [0,31].  Ignored."),
+            1);
     }
     EXPECT_EQ(p_o->getCollisionKind(), 6);
 }
