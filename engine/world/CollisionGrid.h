@@ -24,9 +24,9 @@ class Object;
 /// nothing to the queries of objects that do not meet that kind: a bullet
 /// that meets no bullets reads past none of them. Of the objects that touch
 /// the query's box, only those whose own mask holds the query's kind are
-/// reported. A layer over the largest
-/// grid takes up to a few tens of megabytes, so a game that spreads its
-/// objects over many kinds in a very large world pays for it in memory.
+/// reported. A layer over the largest grid takes some 24 megabytes, so a
+/// game that spreads its objects over many kinds in a very large world pays
+/// for it in memory.
 /// Positions beyond the area count as in the nearest edge cell, so objects
 /// outside the world have a place too. Objects whose box covers many cells,
 /// or whose box has no sensible extent, are kept in one list of their own

@@ -160,7 +160,7 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
     collisions.clear();
     const Box box = getWorldBox(p_o, where);
     const SlotList& solid = m_scene_graph.solidList();
-    const CollisionFilter& filter = p_o->getCollisionFilter();
+    const CollisionFilter filter = p_o->getCollisionFilter();
     if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, filter, p_o, collisions)) {
         // Into solid-list order. Each object's place is read once, so the
         // sort compares numbers instead of reaching into objects.
