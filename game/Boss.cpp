@@ -7,6 +7,7 @@
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/Bullet.h"
+#include "game/CollisionKinds.h"
 #include "game/Drift.h"
 #include "game/Explosion.h"
 #include "game/FirePatterns.h"
@@ -20,6 +21,7 @@
 Boss::Boss() {
     setSprite("boss");
     setType(BOSS_TYPE);
+    setCollisionKind(BOSS_KIND);
     const ks::Box boundary = ks::WorldManager::getInstance().getBoundary();
     const int width = static_cast<int>(boundary.getHorizontal());
     const int height = static_cast<int>(boundary.getVertical());

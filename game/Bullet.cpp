@@ -6,6 +6,7 @@
 #include "engine/world/WorldBox.h"
 #include "engine/world/WorldManager.h"
 #include "game/AddPointsEvent.h"
+#include "game/CollisionKinds.h"
 #include "game/Explosion.h"
 #include "game/GameObjectTypes.h"
 #include "game/PlaySound.h"
@@ -37,6 +38,27 @@ Bullet::Bullet(ks::Vector position) {
     setAltitude(2);
     setPosition(position);
     setSolidness(ks::SOFT);
+    meetWhatTheRulesConcern();
+}
+
+void Bullet::setOwner(const std::string& owner) {
+    m_owner = owner;
+    meetWhatTheRulesConcern();
+}
+
+// The rules below name the pairs that matter: a shot never acts on a shot,
+// nor on the side that fired it. Those pairs are left out of the shot's
+// mask, so that the world never tests them. Enemy shots still meet the
+// enemies, though no rule joins them: the enemy manager places a new enemy
+// only where it meets nothing, enemy shots included.
+void Bullet::meetWhatTheRulesConcern() {
+    ks::CollisionMask mask = ks::MEETS_EVERY_KIND & ~SHOT_KINDS;
+    if (m_owner == PLAYER_TYPE)
+        mask &= ~ks::kindMask(SHIP_KIND);
+    if (m_owner == ENEMY_TYPE)
+        mask &= ~ks::kindMask(BOSS_KIND);
+    setCollisionKind(m_owner == PLAYER_TYPE ? SHIP_SHOT_KIND : ENEMY_SHOT_KIND);
+    setCollisionMask(mask);
 }
 
 int Bullet::eventHandler(const ks::Event* p_event) {

@@ -25,8 +25,9 @@ public:
 
     int eventHandler(const ks::Event* p_event) override;
 
-    // The type of the side that fired the shot: "Player" or "Enemy".
-    void setOwner(const std::string& owner) { m_owner = owner; }
+    // The type of the side that fired the shot: "Player" or "Enemy". The
+    // shot then meets only the objects its rules may concern.
+    void setOwner(const std::string& owner);
     std::string getOwner() const { return m_owner; }
     bool isGrazed() const { return m_grazed; }
 
@@ -35,6 +36,7 @@ public:
     void dropIfOutsideWorld();
 
 private:
+    void meetWhatTheRulesConcern();
     void hit(const ks::EventCollision& collision);
     void destroyEnemy(ks::Object* p_a, ks::Object* p_b);
     void damageBoss(ks::Object* p_a, ks::Object* p_b);

@@ -3,6 +3,7 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/Utility.h"
 #include "engine/world/WorldManager.h"
+#include "game/CollisionKinds.h"
 #include "game/Drift.h"
 #include "game/FirePatterns.h"
 #include "game/GameObjectTypes.h"
@@ -12,6 +13,7 @@ Enemy::Enemy() {
     setSprite("enemy");
     setType(ENEMY_TYPE);
     setSolidness(ks::HARD);
+    setCollisionKind(ENEMY_KIND);
     const int width = static_cast<int>(ks::WorldManager::getInstance().getBoundary().getHorizontal());
     setPosition(ks::Vector(static_cast<float>(width / 2), 3));
     registerInterest(ks::STEP_EVENT);

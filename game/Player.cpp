@@ -9,6 +9,7 @@
 #include "engine/world/WorldManager.h"
 #include "game/AddPointsEvent.h"
 #include "game/Bullet.h"
+#include "game/CollisionKinds.h"
 #include "game/Explosion.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameOver.h"
@@ -52,6 +53,7 @@ Player::Player() {
     setType(PLAYER_TYPE);
     setPosition(startPosition());
     setSolidness(ks::SOFT);
+    setCollisionKind(SHIP_KIND);
     m_p_hitbox = new PlayerHitbox(this);
 }
 

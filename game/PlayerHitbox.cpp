@@ -1,6 +1,7 @@
 #include "game/PlayerHitbox.h"
 
 #include "engine/world/EventCollision.h"
+#include "game/CollisionKinds.h"
 #include "game/GameObjectTypes.h"
 #include "game/Player.h"
 
@@ -19,6 +20,7 @@ PlayerHitbox::PlayerHitbox(Player* p_player) : m_p_player(p_player) {
     setPosition(p_player->getPosition());
     setAltitude(3);
     setSolidness(ks::SOFT);
+    setCollisionKind(SHIP_KIND);
 }
 
 PlayerHitbox::~PlayerHitbox() {

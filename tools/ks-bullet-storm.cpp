@@ -8,10 +8,13 @@
 // the step periods, the processor time and the number of bullets and
 // objects the world actually held.
 //
-//   ks-bullet-storm [--headless] [bullets] [steps]
+//   ks-bullet-storm [--headless] [bullets] [steps] [--without-kinds]
 //
 // Run it from the game's data folder, where the game finds its sprites. It
 // keeps 2000 bullets in flight and times 1000 steps unless told otherwise.
+// The bullets have the game's collision kinds, so that shots never meet
+// shots; --without-kinds takes those away, and every pair of bullets that
+// touch collides, as before objects had kinds.
 // Without --headless it opens the game's window, so it needs a display
 // (xvfb-run serves). Its log goes to KESTRUNE_LOG, or into the temporary
 // folder.
@@ -26,6 +29,7 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/Random.h"
 #include "engine/presentation/ResourceManager.h"
+#include "engine/world/CollisionFilter.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/FirePatterns.h"
@@ -88,9 +92,9 @@ private:
 // from then on it notes how many bullets and objects each step moved.
 class Storm : public ks::Object {
 public:
-    Storm(int bullets, StepTimer* p_timer)
+    Storm(int bullets, bool without_kinds, StepTimer* p_timer)
         : m_bullets(bullets), m_rings_per_step(std::max(1, bullets / (RING_BULLETS * BUILD_UP_STEPS))),
-          m_p_timer(p_timer) {
+          m_without_kinds(without_kinds), m_p_timer(p_timer) {
         setType("Storm");
         setSolidness(ks::SPECTRAL);
         registerInterest(ks::STEP_EVENT);
@@ -105,6 +109,8 @@ public:
         const int rings = std::min(m_rings_per_step, (m_bullets - held) / RING_BULLETS);
         for (int i = 0; i < rings; i++)
             fireRings(randomCentre(), 1);
+        if (m_without_kinds)
+            meetEverything(world.objectsOfType(BULLET_TYPE));
         // Counted again rather than reckoned, so that the figures are what
         // the world really held while this step's update moved it.
         const int moving = world.objectsOfType(BULLET_TYPE).getCount();
@@ -122,6 +128,12 @@ public:
     const CountRange& getObjectCounts() const { return m_object_counts; }
 
 private:
+    static void meetEverything(const ks::ObjectList& bullets) {
+        for (ks::ObjectListIterator it(&bullets); !it.isDone(); it.next()) {
+            it.currentObject()->setCollisionKind(ks::DEFAULT_COLLISION_KIND);
+            it.currentObject()->setCollisionMask(ks::MEETS_EVERY_KIND);
+        }
+    }
     static ks::Vector randomCentre() {
         const ks::Box world = ks::WorldManager::getInstance().getBoundary();
         return ks::Vector(randomWithin(world.getCorner().getX(), world.getHorizontal()),
@@ -137,6 +149,7 @@ private:
 
     int m_bullets;
     int m_rings_per_step;
+    bool m_without_kinds;
     int m_build_up_steps = 0;
     StepTimer* m_p_timer;
     CountRange m_bullet_counts;
@@ -158,13 +171,15 @@ bool setUpGame() {
     return false;
 }
 
-bool readArguments(int argc, char** argv, bool& headless, int& bullets, int& steps) {
+bool readArguments(int argc, char** argv, bool& headless, bool& without_kinds, int& bullets, int& steps) {
     int* numbers[] = {&bullets, &steps};
     size_t numbers_read = 0;
     for (int i = 1; i < argc; i++) {
         const std::string argument = argv[i];
         if (argument == "--headless")
             headless = true;
+        else if (argument == "--without-kinds")
+            without_kinds = true;
         else if (std::atoi(argument.c_str()) > 0 && numbers_read < std::size(numbers))
             *numbers[numbers_read++] = std::atoi(argument.c_str());
         else
@@ -177,10 +192,11 @@ bool readArguments(int argc, char** argv, bool& headless, int& bullets, int& ste
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool without_kinds = false;
     int bullets = DEFAULT_BULLETS;
     int steps = DEFAULT_STEPS;
-    if (!readArguments(argc, argv, headless, bullets, steps)) {
-        std::fprintf(stderr, "usage: ks-bullet-storm [--headless] [bullets] [steps]\n");
+    if (!readArguments(argc, argv, headless, without_kinds, bullets, steps)) {
+        std::fprintf(stderr, "usage: ks-bullet-storm [--headless] [bullets] [steps] [--without-kinds]\n");
         return 2;
     }
     if (startToolEngine("ks-bullet-storm", headless) != 0)
@@ -193,7 +209,7 @@ int main(int argc, char** argv) {
     }
     // The world owns both from here.
     StepTimer* timer = new StepTimer(steps, StepTimer::Start::WHEN_TOLD);
-    const Storm* storm = new Storm(bullets, timer);
+    const Storm* storm = new Storm(bullets, without_kinds, timer);
     game.run();
     const LoopMeasurement measurement = timer->measurement();
     const int buildUpSteps = storm->getBuildUpSteps();
@@ -203,8 +219,8 @@ int main(int argc, char** argv) {
 
     if (!measuredAllSteps(measurement, steps))
         return 1;
-    std::printf("%s, a storm of %d bullets in rings, built up in %d steps\n", headless ? "headless" : "in a window",
-                bullets, buildUpSteps);
+    std::printf("%s, a storm of %d bullets in rings%s, built up in %d steps\n", headless ? "headless" : "in a window",
+                bullets, without_kinds ? " without collision kinds" : "", buildUpSteps);
     bulletCounts.print("bullets moved per step", (" (" + std::to_string(bullets) + " asked)").c_str());
     objectCounts.print("objects in the world", "");
     return reportPacing(measurement, ProcessorGoal::SHOWN_ONLY) ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "engine/world/WorldBox.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace ks {
@@ -24,7 +25,7 @@ long cellCount(const GridPlace& place) {
 
 } // namespace
 
-CollisionGrid::CollisionGrid() : m_cells(1) {}
+CollisionGrid::CollisionGrid() = default;
 
 // For boxes whose far edges are not before their near ones (every box the
 // cells hold, and every query they answer), boxIntersectsBox comes down to
@@ -34,12 +35,15 @@ bool CollisionGrid::overlap(const Edges& a, const Edges& b) {
 }
 
 void CollisionGrid::reset(const Box& area, float cell_size) {
-    for (const Cell& cell : m_cells)
-        for (const Entry& entry : cell)
+    for (Layer& layer : m_layers) {
+        for (const Cell& cell : layer.cells)
+            for (const Entry& entry : cell)
+                entry.p_o->m_grid_place = GridPlace();
+        for (const Entry& entry : layer.wide)
             entry.p_o->m_grid_place = GridPlace();
-    for (const Entry& entry : m_wide)
-        entry.p_o->m_grid_place = GridPlace();
-    m_wide.clear();
+        layer = Layer();
+    }
+    m_filled_layers = 0;
 
     m_left = area.getCorner().getX();
     m_top = area.getCorner().getY();
@@ -54,7 +58,15 @@ void CollisionGrid::reset(const Box& area, float cell_size) {
     m_cells_per_space = 1.0 / size;
     m_columns = std::max(1, static_cast<int>(std::ceil(width / size)));
     m_rows = std::max(1, static_cast<int>(std::ceil(height / size)));
-    m_cells.assign(static_cast<std::size_t>(m_columns) * m_rows, Cell());
+}
+
+CollisionGrid::Layer& CollisionGrid::filledLayer(int kind) {
+    Layer& layer = m_layers[kind];
+    if ((m_filled_layers & kindMask(kind)) == 0) {
+        layer.cells.assign(static_cast<std::size_t>(m_columns) * m_rows, Cell());
+        m_filled_layers |= kindMask(kind);
+    }
+    return layer;
 }
 
 // Never decreasing in x; beyond the area, the edge columns.
@@ -102,13 +114,14 @@ int CollisionGrid::entryOf(const Object* p_o, const Cell& cell, int x, int y) co
 void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges) {
     GridPlace& filed = p_o->m_grid_place;
     filed = place;
+    Layer& layer = filledLayer(p_o->getCollisionKind());
     if (place.left == GridPlace::WIDE) {
-        m_wide.push_back(Entry{edges, p_o});
+        layer.wide.push_back(Entry{edges, p_o});
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
         for (int x = place.left; x <= place.right; ++x) {
-            Cell& cell = cellAt(x, y);
+            Cell& cell = cellAt(layer, x, y);
             if (filed.isSmall())
                 filed.entryIn(x, y) = static_cast<int>(cell.size());
             cell.push_back(Entry{edges, p_o});
@@ -116,16 +129,17 @@ void CollisionGrid::file(Object* p_o, const GridPlace& place, const Edges& edges
 }
 
 // Order within a cell means nothing, so the last entry fills the gap.
-void CollisionGrid::unfile(Object* p_o) {
+void CollisionGrid::unfile(Object* p_o, int kind) {
     GridPlace& place = p_o->m_grid_place;
+    Layer& layer = m_layers[kind];
     if (place.left == GridPlace::WIDE) {
-        m_wide.erase(m_wide.begin() + entryOf(p_o, m_wide, 0, 0));
+        layer.wide.erase(layer.wide.begin() + entryOf(p_o, layer.wide, 0, 0));
         place = GridPlace();
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
         for (int x = place.left; x <= place.right; ++x) {
-            Cell& cell = cellAt(x, y);
+            Cell& cell = cellAt(layer, x, y);
             const int entry = entryOf(p_o, cell, x, y);
             Object* p_last = cell.back().p_o;
             cell[entry] = cell.back();
@@ -144,7 +158,7 @@ void CollisionGrid::insert(Object* p_o) {
 
 void CollisionGrid::remove(Object* p_o) {
     if (p_o->m_grid_place.isFiled())
-        unfile(p_o);
+        unfile(p_o, p_o->getCollisionKind());
 }
 
 // Most moves stay within the same cells: then only the boxes change.
@@ -152,55 +166,74 @@ void CollisionGrid::moved(Object* p_o) {
     Edges edges;
     const GridPlace place = placeFor(getWorldBox(p_o), edges);
     const GridPlace& filed = p_o->m_grid_place;
+    const int kind = p_o->getCollisionKind();
     if (!place.sameCells(filed)) {
-        unfile(p_o);
+        unfile(p_o, kind);
         file(p_o, place, edges);
         return;
     }
+    Layer& layer = m_layers[kind];
     if (place.left == GridPlace::WIDE) {
-        m_wide[entryOf(p_o, m_wide, 0, 0)].edges = edges;
+        layer.wide[entryOf(p_o, layer.wide, 0, 0)].edges = edges;
         return;
     }
     for (int y = place.top; y <= place.bottom; ++y)
         for (int x = place.left; x <= place.right; ++x) {
-            Cell& cell = cellAt(x, y);
+            Cell& cell = cellAt(layer, x, y);
             cell[entryOf(p_o, cell, x, y)].edges = edges;
         }
+}
+
+void CollisionGrid::kindChanged(Object* p_o, int old_kind) {
+    if (!p_o->m_grid_place.isFiled())
+        return;
+    unfile(p_o, old_kind);
+    insert(p_o);
 }
 
 // The cells the query reads and the cells an object fills overlap in a
 // rectangle; the object is reported from that rectangle's top left cell: in
 // the query's first column (row) any column (row) of the object's place
 // will do, in the others only the object's first.
-void CollisionGrid::touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
+void CollisionGrid::touchingIn(const Layer& layer, int x, int y, const GridPlace& query, const Edges& edges,
+                               const CollisionFilter& filter, const Object* p_left_out,
                                std::vector<Object*>& found) const {
-    const Cell& cell = m_cells[static_cast<std::size_t>(y) * m_columns + x];
+    const Cell& cell = layer.cells[static_cast<std::size_t>(y) * m_columns + x];
     const bool any_column = x == query.left;
     const bool any_row = y == query.top;
     // Every entry is written and only the touching ones are kept: in a crowded
     // cell whether a box touches is a coin toss, which a branch guesses badly.
     std::size_t kept = found.size();
     found.resize(kept + cell.size());
+    // The layer holds kinds the query meets; whether an object meets the
+    // query's kind is asked last, of the few it would report.
     for (const Entry& entry : cell) {
         found[kept] = entry.p_o;
         const bool touching = overlap(edges, entry.edges) & (entry.p_o != p_left_out);
-        kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y);
+        kept += touching && (any_column || column(entry.edges.left) == x) && (any_row || row(entry.edges.top) == y) &&
+                filter.meets(entry.p_o->getCollisionFilter());
     }
     found.resize(kept);
 }
 
-bool CollisionGrid::findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const {
+bool CollisionGrid::findTouching(const Box& box, const CollisionFilter& filter, const Object* p_left_out,
+                                 std::vector<Object*>& found) const {
     Edges edges;
     GridPlace place;
     if (!cellsOf(box, edges, place) || cellCount(place) > QUERY_CELLS)
         return false;
-    for (int y = place.top; y <= place.bottom; ++y)
-        for (int x = place.left; x <= place.right; ++x)
-            touchingIn(x, y, place, edges, p_left_out, found);
-    // Wide boxes may be irregular, so the box test itself decides for them.
-    for (const Entry& entry : m_wide)
-        if (entry.p_o != p_left_out && boxIntersectsBox(box, getWorldBox(entry.p_o)))
-            found.push_back(entry.p_o);
+    // Only the layers of the kinds the mask holds.
+    for (CollisionMask kinds = m_filled_layers & filter.mask; kinds != 0; kinds &= kinds - 1) {
+        const Layer& layer = m_layers[std::countr_zero(kinds)];
+        for (int y = place.top; y <= place.bottom; ++y)
+            for (int x = place.left; x <= place.right; ++x)
+                touchingIn(layer, x, y, place, edges, filter, p_left_out, found);
+        // Wide boxes may be irregular, so the box test itself decides for them.
+        for (const Entry& entry : layer.wide)
+            if (entry.p_o != p_left_out && filter.meets(entry.p_o->getCollisionFilter()) &&
+                boxIntersectsBox(box, getWorldBox(entry.p_o)))
+                found.push_back(entry.p_o);
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Box.h"
+#include "engine/world/CollisionFilter.h"
 #include "engine/world/GridPlace.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -15,6 +17,16 @@ class Object;
 /// collision query reads only the objects of the cells its own box covers.
 /// Each entry keeps the edges of the object's world box, so that a query tests
 /// the boxes of a cell one after the other without reaching into the objects.
+///
+/// Objects of each collision kind have cells of their own (a layer, laid
+/// out when the first object of that kind is filed), and a query reads only
+/// the layers of the kinds its mask holds. So a crowd of one kind costs
+/// nothing to the queries of objects that do not meet that kind: a bullet
+/// that meets no bullets reads past none of them. Of the objects that touch
+/// the query's box, only those whose own mask holds the query's kind are
+/// reported. A layer over the largest grid takes some 24 megabytes, so a
+/// game that spreads its objects over many kinds in a very large world pays
+/// for it in memory.
 /// Positions beyond the area count as in the nearest edge cell, so objects
 /// outside the world have a place too. Objects whose box covers many cells,
 /// or whose box has no sensible extent, are kept in one list of their own
@@ -37,13 +49,17 @@ public:
     void remove(Object* p_o);
     /// Files the object again after its position changed.
     void moved(Object* p_o);
+    /// Files the object in the layer of its new collision kind; it was
+    /// filed under the old one.
+    void kindChanged(Object* p_o, int old_kind);
 
     /// Appends every filed object other than the one left out whose world box
-    /// intersects the box (boxIntersectsBox), each once, in no particular
-    /// order. false, appending nothing, when the box has no
-    /// sensible extent or covers so many cells that testing every solid
-    /// object costs less.
-    bool findTouching(const Box& box, const Object* p_left_out, std::vector<Object*>& found) const;
+    /// intersects the box (boxIntersectsBox) and that meets the filter, each
+    /// once, in no particular order. false, appending nothing, when the box
+    /// has no sensible extent or covers so many cells that testing every
+    /// solid object costs less.
+    bool findTouching(const Box& box, const CollisionFilter& filter, const Object* p_left_out,
+                      std::vector<Object*>& found) const;
 
 private:
     // The edges of a world box as boxIntersectsBox computes them: the far
@@ -63,6 +79,11 @@ private:
         Object* p_o;
     };
     using Cell = std::vector<Entry>;
+    // The cells of the objects of one kind, and its list of wide ones.
+    struct Layer {
+        std::vector<Cell> cells;
+        Cell wide;
+    };
 
     static bool overlap(const Edges& a, const Edges& b);
 
@@ -72,21 +93,24 @@ private:
     GridPlace placeFor(const Box& world_box, Edges& edges) const;
     int column(float x) const;
     int row(float y) const;
-    Cell& cellAt(int x, int y) { return m_cells[static_cast<std::size_t>(y) * m_columns + x]; }
+    Cell& cellAt(Layer& layer, int x, int y) { return layer.cells[static_cast<std::size_t>(y) * m_columns + x]; }
+    // The layer of the kind, its cells laid out if they were not.
+    Layer& filledLayer(int kind);
     // The index of the object's entry in cell (x, y) of its place.
     int entryOf(const Object* p_o, const Cell& cell, int x, int y) const;
     void file(Object* p_o, const GridPlace& place, const Edges& edges);
-    void unfile(Object* p_o);
-    void touchingIn(int x, int y, const GridPlace& query, const Edges& edges, const Object* p_left_out,
-                    std::vector<Object*>& found) const;
+    void unfile(Object* p_o, int kind);
+    void touchingIn(const Layer& layer, int x, int y, const GridPlace& query, const Edges& edges,
+                    const CollisionFilter& filter, const Object* p_left_out, std::vector<Object*>& found) const;
 
     float m_left = 0.0f;
     float m_top = 0.0f;
     double m_cells_per_space = 1.0;
     int m_columns = 1;
     int m_rows = 1;
-    std::vector<Cell> m_cells;
-    Cell m_wide;
+    std::array<Layer, COLLISION_KIND_COUNT> m_layers;
+    // The kinds whose layers have their cells laid out.
+    CollisionMask m_filled_layers = 0;
 };
 
 } // namespace ks

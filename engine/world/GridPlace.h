@@ -2,8 +2,9 @@
 
 namespace ks {
 
-/// The cells of the collision grid that an object was filed in: the columns
-/// left to right and the rows top to bottom that its box covered then.
+/// The cells of the collision grid (in the layer of the object's kind) that
+/// an object was filed in: the columns left to right and the rows top to
+/// bottom that its box covered then.
 struct GridPlace {
     /// Not in the grid.
     static constexpr int NOT_FILED = -1;

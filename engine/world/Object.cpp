@@ -141,6 +141,37 @@ void Object::setAvoidCollisions(bool avoid_collisions) {
     m_modified[AVOID_COLLISIONS] = true;
 }
 
+int Object::setCollisionKind(int kind) {
+    if (kind < 0 || kind >= COLLISION_KIND_COUNT) {
+        LogManager::getInstance().writeLog("Object::setCollisionKind(): Kind %d not in range [0,%d].  Ignored.", kind,
+                                           COLLISION_KIND_COUNT - 1);
+        return -1;
+    }
+    CollisionFilter filter = getCollisionFilter();
+    filter.kind = static_cast<std::uint8_t>(kind);
+    changeCollisionFilter(filter);
+    return 0;
+}
+
+void Object::setCollisionMask(CollisionMask mask) {
+    CollisionFilter filter = getCollisionFilter();
+    filter.mask = mask;
+    changeCollisionFilter(filter);
+}
+
+void Object::changeCollisionFilter(CollisionFilter filter) {
+    if (filter == getCollisionFilter())
+        return;
+    const int old_kind = m_collision_kind;
+    m_collision_mask = filter.mask;
+    m_collision_kind = filter.kind;
+    m_collision_kinds_given = true;
+    m_modified[COLLISION_KINDS] = true;
+    // The grid files objects by kind; it reads the masks from the objects.
+    if (filter.kind != old_kind)
+        sceneGraph().objectKindChanged(this, old_kind);
+}
+
 int Object::setPosition(Vector position) {
     if (position != m_position) {
         m_position = position;

@@ -4,6 +4,7 @@
 #include "engine/core/Vector.h"
 #include "engine/presentation/Animation.h"
 #include "engine/presentation/Shape.h"
+#include "engine/world/CollisionFilter.h"
 #include "engine/world/GridPlace.h"
 #include "engine/world/ListPlaces.h"
 #include "engine/world/Path.h"
@@ -44,9 +45,10 @@ enum ObjectAttribute {
     PATH = 15,
     FOLLOW_PATH = 16,
     AVOID_COLLISIONS = 17,
+    COLLISION_KINDS = 18,
 };
 /// The number of object attributes, one more than the last ObjectAttribute.
-constexpr int OBJECT_ATTRIBUTE_COUNT = 18;
+constexpr int OBJECT_ATTRIBUTE_COUNT = 19;
 
 /// Altitudes run from 0 (drawn first) to MAX_ALTITUDE (drawn last).
 constexpr int MAX_ALTITUDE = 4;
@@ -132,6 +134,27 @@ public:
     void setAvoidCollisions(bool avoid_collisions);
     /// Whether the object slides along HARD obstacles instead of stopping.
     bool getAvoidCollisions() const { return m_avoid_collisions; }
+
+    /// @name Collision kinds
+    /// Which objects this one meets in collisions (see CollisionFilter): two
+    /// objects meet only when each one's mask holds the other's kind. A new
+    /// object is of kind 0 and meets every kind.
+    /// @{
+
+    /// Sets the object's kind, 0 to COLLISION_KIND_COUNT - 1; -1, with a log
+    /// line, for any other, leaving the kind as it was.
+    int setCollisionKind(int kind);
+    /// The object's kind.
+    int getCollisionKind() const { return m_collision_kind; }
+    /// Sets the kinds the object meets, one bit per kind (kindMask).
+    void setCollisionMask(CollisionMask mask);
+    /// The kinds the object meets.
+    CollisionMask getCollisionMask() const { return m_collision_mask; }
+    /// The kind and the mask together.
+    CollisionFilter getCollisionFilter() const { return CollisionFilter{m_collision_mask, m_collision_kind}; }
+    /// Whether the two objects meet in collisions.
+    bool meets(const Object& other) const { return getCollisionFilter().meets(other.getCollisionFilter()); }
+    /// @}
 
     /// Places the object without testing collisions; moving with collisions
     /// is the world manager's moveObject. Always 0.
@@ -229,6 +252,9 @@ private:
     void readMotion();
     void readShape();
     void readPath(const std::string& text);
+    void readCollisionKinds();
+    // Stores the kind and mask and tells the collision grid.
+    void changeCollisionFilter(CollisionFilter filter);
 
     // Points the direction at the point, as a unit vector.
     void aimAt(Vector point);
@@ -251,6 +277,8 @@ private:
     // take room only as they come.
     std::vector<std::string> m_event_names;
     Shape m_shape;
+    // Here it fills the gap the shape leaves before the pointer.
+    CollisionMask m_collision_mask = MEETS_EVERY_KIND;
     PathFind* m_p_path_find = nullptr;
     Path m_path;
     ListPlaces m_list_places;
@@ -263,6 +291,11 @@ private:
     bool m_no_soft = false;
     bool m_follow_path = false;
     bool m_avoid_collisions = false;
+    std::uint8_t m_collision_kind = DEFAULT_COLLISION_KIND;
+    // Whether the kind or mask ever changed: an object that kept the
+    // defaults writes no kind keys (absent keys read as the defaults), so its
+    // text is what it was before objects had kinds.
+    bool m_collision_kinds_given = false;
 };
 
 } // namespace ks

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <map>
 #include <string>
@@ -170,6 +171,12 @@ std::string Object::serialize(std::string attributes) {
     }
     if (written("AVOID_COLLISIONS,", AVOID_COLLISIONS))
         writer.add("avoid_collisions", toString(m_avoid_collisions));
+    // Absent kind keys read as the defaults, so an object that never left
+    // them writes none and its text is what it always was.
+    if (written("COLLISION_KINDS,", COLLISION_KINDS) && m_collision_kinds_given) {
+        writer.add("collision_kind", toString(static_cast<int>(m_collision_kind)));
+        writer.add("collision_mask", std::to_string(m_collision_mask));
+    }
     return writer.text();
 }
 
@@ -212,7 +219,27 @@ int Object::deserialize(std::string text) {
         setFollowPath(flag);
     if (readFlag("avoid_collisions", flag))
         setAvoidCollisions(flag);
+    readCollisionKinds();
     return 0;
+}
+
+void Object::readCollisionKinds() {
+    if (const std::string kind = lookUp("collision_kind"); !kind.empty()) {
+        log().writeLog(20, "Object::deserialize(): collision_kind is %s", kind.c_str());
+        setCollisionKind(toInt(kind));
+    }
+    const std::string mask = lookUp("collision_mask");
+    if (mask.empty())
+        return;
+    log().writeLog(20, "Object::deserialize(): collision_mask is %s", mask.c_str());
+    CollisionMask number = 0;
+    const auto [end, error] = std::from_chars(mask.data(), mask.data() + mask.size(), number);
+    if (error != std::errc() || end != mask.data() + mask.size()) {
+        log().writeLog("Object::deserialize(): Warning! collision_mask '%s' is not a number from 0 to %u, so ignoring.",
+                       mask.c_str(), MEETS_EVERY_KIND);
+        return;
+    }
+    setCollisionMask(number);
 }
 
 void Object::readId() {

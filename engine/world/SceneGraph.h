@@ -69,6 +69,9 @@ public:
     const CollisionGrid& getGrid() const { return m_grid; }
     /// Files the object in the grid again after its position changed.
     void objectMoved(Object* p_o);
+    /// Files the object in the grid under its new collision kind; it was
+    /// filed under the old one.
+    void objectKindChanged(Object* p_o, int old_kind) { m_grid.kindChanged(p_o, old_kind); }
 
     /// @name Re-filing before a change
     /// Each re-files the object for the new value of one property, before the

@@ -160,7 +160,8 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
     collisions.clear();
     const Box box = getWorldBox(p_o, where);
     const SlotList& solid = m_scene_graph.solidList();
-    if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, p_o, collisions)) {
+    const CollisionFilter filter = p_o->getCollisionFilter();
+    if (m_scene_graph.isGridUsed() && m_scene_graph.getGrid().findTouching(box, filter, p_o, collisions)) {
         // Into solid-list order. Each object's place is read once, so the
         // sort compares numbers instead of reaching into objects.
         if (collisions.size() > 1) {
@@ -175,7 +176,8 @@ void WorldManager::findCollisions(const Object* p_o, Vector where, std::vector<O
         return;
     }
     solid.forEach([&](Object* p_other) {
-        if (p_other != p_o && boxIntersectsBox(box, getWorldBox(p_other)))
+        if (p_other != p_o && filter.meets(p_other->getCollisionFilter()) &&
+            boxIntersectsBox(box, getWorldBox(p_other)))
             collisions.push_back(p_other);
     });
 }

@@ -51,10 +51,11 @@ public:
 
     /// Moves the object to where, unless a collision blocks it; sends the
     /// collision and out events the move causes. 0 when the object was
-    /// placed (possibly at a slide position), -1 when it stayed put.
+    /// placed (possibly at a slide position), -1 when it stayed put. Objects
+    /// it does not meet (Object::meets) neither block it nor get events.
     int moveObject(Object* p_o, Vector where);
     /// The solid objects, other than the object itself, that its box would
-    /// overlap at where, in solid-list order.
+    /// overlap at where and that it meets, in solid-list order.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
     /// Collision queries read only the solid objects filed near the place in

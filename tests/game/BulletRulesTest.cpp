@@ -10,6 +10,8 @@
 #include "tests/game/GameTest.h"
 #include "tests/support/TextAssertions.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,6 +161,35 @@ TEST_F(BulletRulesTest, ShotsNeverAffectShotsAndTheShipsOwnShotsNeverHurtIt) {
             delete p_other;
     }
     EXPECT_TRUE(explosionPlaces().empty());
+}
+
+// Everything of the game in one place: a shot meets only the objects one of
+// its rules may concern, never another shot nor the side that fired it.
+// Enemy shots still meet enemies: new enemies are placed where they meet
+// nothing, and enemy shots count there as they always did.
+TEST_F(BulletRulesTest, AShotMeetsWhatItsRulesConcernAndNeverAnotherShot) {
+    const Vector here = player->getPosition();
+    auto* p_enemy = new Enemy;
+    p_enemy->setPosition(here);
+    auto* p_boss = new Boss;
+    p_boss->setPosition(here);
+    auto* p_hero_shot = new HeroBullet(here);
+    p_hero_shot->setOwner("Player");
+    shot("Player", here);
+    shot("Enemy", here);
+
+    auto typesMet = [&](const ks::Object* p_o) {
+        std::multiset<std::string> types;
+        const ks::ObjectList met = ks::WorldManager::getInstance().getCollisions(p_o, here);
+        for (ks::ObjectListIterator it(&met); !it.isDone(); it.next())
+            types.insert(it.currentObject()->getType());
+        return types;
+    };
+    using Types = std::multiset<std::string>;
+    EXPECT_EQ(typesMet(shot("Player", Vector())), (Types{"Enemy", "Boss"}));
+    EXPECT_EQ(typesMet(p_hero_shot), (Types{"Enemy", "Boss"}));
+    EXPECT_EQ(typesMet(shot("Enemy", Vector())), (Types{"Player", "PlayerHitbox", "Enemy"}));
+    EXPECT_EQ(typesMet(p_enemy), (Types{"Player", "PlayerHitbox", "Boss", "HeroBullet", "Bullet", "Bullet"}));
 }
 
 } // namespace

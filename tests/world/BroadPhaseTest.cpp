@@ -1,6 +1,10 @@
+#include "engine/core/Utility.h"
+#include "engine/world/CollisionFilter.h"
 #include "engine/world/EventCollision.h"
+#include "engine/world/WorldBox.h"
 #include "tests/world/WorldTest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -11,7 +15,10 @@
 // the exhaustive search, and everything that happens is written down and
 // compared: every event each object receives, with the step, the objects
 // and the positions; the answers of collision queries; and after every step
-// the state of every object in the world's own order.
+// the state of every object in the world's own order. Scenes run once with
+// no collision kinds set and once with random kinds and masks, which the
+// handlers change as they go; every query's answer is also checked against
+// the objects that overlap and meet by the kinds rule.
 
 namespace {
 
@@ -45,7 +52,9 @@ class Actor;
 // counted from the scene's first object, so runs can be compared.
 class Scene {
 public:
-    Scene(unsigned seed, Journal& journal) : m_random(seed), m_journal(journal) {}
+    // With kinds, objects are given random kinds and masks; without, the
+    // dice are thrown exactly as they were before objects had kinds.
+    Scene(unsigned seed, bool kinds, Journal& journal) : m_random(seed), m_journal(journal), m_kinds(kinds) {}
 
     void populate();
     // One update of the world, written down; then the driver's own changes.
@@ -64,10 +73,19 @@ public:
     }
     Box randomBox();
     ks::Solidness randomSolidness() { return static_cast<ks::Solidness>(below(3)); }
+    // One of four kinds, and a mask that leaves out none to all of them.
+    void giveRandomKinds(Object* p_o) {
+        if (!m_kinds)
+            return;
+        p_o->setCollisionKind(below(4));
+        p_o->setCollisionMask(ks::MEETS_EVERY_KIND & ~static_cast<ks::CollisionMask>(below(16)));
+    }
 
     int m_nested_moves = 0;
     int m_collisions = 0;
     int m_outs = 0;
+    // Overlapping objects that queries rightly left out for their kinds.
+    int m_unmet_overlaps = 0;
 
 private:
     void noteWorld();
@@ -78,6 +96,7 @@ private:
     ks::WorldManager& m_world = ks::WorldManager::getInstance();
     int m_first_id = -1;
     int m_step = 0;
+    bool m_kinds;
 };
 
 // Writes down every event it receives, then changes the world as the scene's
@@ -120,6 +139,7 @@ private:
                 --m_scene.m_nested_moves;
             }
             break;
+        case 10: m_scene.giveRandomKinds(p_other); break;
         default: break;
         }
     }
@@ -177,6 +197,7 @@ Actor* Scene::spawn(Vector where) {
         p_actor->setAcceleration(Vector(uniform(-0.1f, 0.1f), uniform(-0.1f, 0.1f)));
     if (below(15) == 0)
         p_actor->setActive(false);
+    giveRandomKinds(p_actor);
     note("spawn " + name(p_actor) + " at " + text(where));
     return p_actor;
 }
@@ -204,10 +225,19 @@ void Scene::noteWorld() {
     const ks::ObjectList all = m_world.getAllObjects(true);
     for (const Object* p_o : kstest::contents(all))
         note(name(p_o) + " is " + text(p_o->getPosition()) + (p_o->isActive() ? " active " : " inactive ") +
-             std::to_string(p_o->getSolidness()));
+             std::to_string(p_o->getSolidness()) + " kind " + std::to_string(p_o->getCollisionKind()) + " mask " +
+             std::to_string(p_o->getCollisionMask()));
+}
+
+// Whether the two meet, by the rule as the documentation states it: each
+// one's mask holds the other's kind.
+bool meetByTheRule(const Object* p_a, const Object* p_b) {
+    return ((p_a->getCollisionMask() >> p_b->getCollisionKind()) & 1u) != 0 &&
+           ((p_b->getCollisionMask() >> p_a->getCollisionKind()) & 1u) != 0;
 }
 
 // A query of the kind path finding makes: an object at some other place.
+// Its answer must be every other solid object that overlaps and meets it.
 void Scene::askAtRandom() {
     const std::vector<Object*> all = kstest::contents(m_world.getAllObjects());
     if (all.empty())
@@ -215,14 +245,29 @@ void Scene::askAtRandom() {
     const Object* p_o = all[below(static_cast<int>(all.size()))];
     const Vector where(uniform(-10.0f, WORLD_WIDTH + 10.0f), uniform(-10.0f, WORLD_HEIGHT + 10.0f));
     std::string answer = "query " + name(p_o) + " at " + text(where) + ":";
-    for (const Object* p_hit : kstest::contents(m_world.getCollisions(p_o, where)))
+    std::vector<Object*> found = kstest::contents(m_world.getCollisions(p_o, where));
+    for (const Object* p_hit : found)
         answer += " " + name(p_hit);
     note(answer);
+
+    std::vector<Object*> expected;
+    for (Object* p_other : kstest::contents(m_world.getSceneGraph().solidObjects())) {
+        if (p_other == p_o || !ks::boxIntersectsBox(ks::getWorldBox(p_o, where), ks::getWorldBox(p_other)))
+            continue;
+        if (meetByTheRule(p_o, p_other))
+            expected.push_back(p_other);
+        else
+            ++m_unmet_overlaps;
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected) << "step " << m_step << ", " << answer;
 }
 
 struct RunTotals {
     int collisions = 0;
     int outs = 0;
+    int unmet_overlaps = 0;
 };
 
 class BroadPhaseTest : public kstest::WorldTest {
@@ -234,20 +279,21 @@ protected:
     }
 
     // broad_phase false runs the exhaustive search.
-    Journal run(unsigned seed, bool broad_phase, float cell_size, RunTotals* p_totals = nullptr) {
+    Journal run(unsigned seed, bool kinds, bool broad_phase, float cell_size, RunTotals* p_totals = nullptr) {
         world.shutDown();
         world.startUp();
         world.setBoundary(Box(Vector(), WORLD_WIDTH, WORLD_HEIGHT));
         world.setBroadPhaseCellSize(cell_size);
         world.setBroadPhase(broad_phase);
         Journal journal;
-        Scene scene(seed, journal);
+        Scene scene(seed, kinds, journal);
         scene.populate();
         for (int step = 0; step < STEPS; ++step)
             scene.step();
         if (p_totals) {
             p_totals->collisions += scene.m_collisions;
             p_totals->outs += scene.m_outs;
+            p_totals->unmet_overlaps += scene.m_unmet_overlaps;
         }
         return journal;
     }
@@ -266,17 +312,31 @@ std::string firstDifference(const Journal& expected, const Journal& actual) {
 TEST_F(BroadPhaseTest, RandomScenesRunAlikeWithTheGridAndWithTheExhaustiveSearch) {
     RunTotals totals;
     for (unsigned seed = 1; seed <= 24; ++seed) {
-        const Journal reference = run(seed, false, 4.0f, &totals);
+        const Journal reference = run(seed, false, false, 4.0f, &totals);
         // Small cells put most boxes in several cells; large ones (the
         // world's own size, 3) put many objects in one cell.
         for (const float cell_size : {0.75f, 3.0f}) {
-            const Journal grid = run(seed, true, cell_size);
+            const Journal grid = run(seed, false, true, cell_size);
             ASSERT_EQ(firstDifference(reference, grid), "") << "seed " << seed << ", cells of " << cell_size;
         }
     }
     // The scenes are busy enough to mean something.
     EXPECT_GT(totals.collisions, 10000);
     EXPECT_GT(totals.outs, 2000);
+    EXPECT_EQ(totals.unmet_overlaps, 0) << "without kinds every pair meets";
+}
+
+TEST_F(BroadPhaseTest, WithKindsSetTheGridAndTheExhaustiveSearchLeaveOutTheSamePairs) {
+    RunTotals totals;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        const Journal reference = run(seed, true, false, 4.0f, &totals);
+        for (const float cell_size : {0.75f, 3.0f}) {
+            const Journal grid = run(seed, true, true, cell_size);
+            ASSERT_EQ(firstDifference(reference, grid), "") << "seed " << seed << ", cells of " << cell_size;
+        }
+    }
+    EXPECT_GT(totals.collisions, 5000);
+    EXPECT_GT(totals.unmet_overlaps, 200) << "the kinds left out enough pairs to mean something";
 }
 
 } // namespace

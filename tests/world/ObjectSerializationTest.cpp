@@ -321,6 +321,58 @@ TEST_F(ObjectSerializationTest, OpacityIsClampedToAByte) {
     }
 }
 
+// Kinds are written only by an object whose kind or mask ever changed, so
+// that the text of objects that set none is what it was before kinds
+// existed; absent keys leave an object's kinds as they are, so a text from
+// before kinds gives a new object the defaults.
+TEST_F(ObjectSerializationTest, CollisionKindsAreWrittenOnceChangedAndReadBack) {
+    Object* p_plain = new Object;
+    EXPECT_EQ(p_plain->serialize("COLLISION_KINDS,"), "");
+    const std::string older_text = p_plain->serialize("ALL");
+    EXPECT_EQ(older_text.find("collision_"), std::string::npos) << older_text;
+
+    Object* p_shot = new Object;
+    ASSERT_EQ(p_shot->setCollisionKind(3), 0);
+    p_shot->setCollisionMask(41);
+    EXPECT_EQ(p_shot->serialize("COLLISION_KINDS,"), "collision_kind:3,collision_mask:41,");
+    const std::string all = p_shot->serialize("ALL");
+    EXPECT_TRUE(all.ends_with(",avoid_collisions:false,collision_kind:3,collision_mask:41,")) << all;
+
+    Object* p_copy = new Object;
+    p_copy->deserialize(all);
+    EXPECT_EQ(p_copy->getCollisionKind(), 3);
+    EXPECT_EQ(p_copy->getCollisionMask(), 41u);
+    Object* p_from_older = new Object;
+    p_from_older->deserialize(older_text);
+    EXPECT_EQ(p_from_older->getCollisionFilter(), ks::CollisionFilter());
+
+    // Back to the defaults: the changes since the last writing say so.
+    p_shot->serialize("");
+    p_shot->setCollisionKind(0);
+    p_shot->setCollisionMask(ks::MEETS_EVERY_KIND);
+    const std::string changes = p_shot->serialize("");
+    EXPECT_EQ(changes, "collision_kind:0,collision_mask:4294967295,");
+    p_copy->deserialize(changes);
+    EXPECT_EQ(p_copy->getCollisionFilter(), ks::CollisionFilter());
+}
+
+TEST_F(ObjectSerializationTest, KindsAndMasksOutOfRangeAreLeftAlone) {
+    Object* p_o = new Object;
+    ASSERT_EQ(p_o->setCollisionKind(2), 0);
+    p_o->setCollisionMask(6);
+    for (const char* mask : {"-1", "4294967296", "12abc", "0x10"}) {
+        p_o->deserialize(std::string("collision_mask:") + mask + ",");
+        EXPECT_EQ(countMessage(std::string("Object::deserialize(): Warning! collision_mask '") + mask +
+                               "' is not a number from 0 to 4294967295, so ignoring."),
+                  1)
+            << mask;
+    }
+    p_o->deserialize("collision_kind:32,");
+    EXPECT_EQ(countMessage("Object::setCollisionKind(): Kind 32 not in range [0,31].  Ignored."), 1);
+    EXPECT_EQ(p_o->getCollisionKind(), 2);
+    EXPECT_EQ(p_o->getCollisionMask(), 6u);
+}
+
 TEST_F(ObjectSerializationTest, TextsOfOnlySeparatorsChangeNothing) {
     for (const std::string& text : {std::string(100000, ','), std::string(100000, ':'), std::string(":,:,::,")}) {
         Object* p_o = new Object;
