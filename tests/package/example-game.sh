@@ -86,11 +86,14 @@ has 1-title "$MAZE" 0000FF && fail "window: a maze on the title screen"
 xdotool key p
 wait_log "TitleScreen: a new game starts."
 within 10 shows 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
-# The next picture comes soon after, before the foes come near: the checks
-# of both pictures follow.
+# The next picture comes soon after: the player walks left, eating pellets.
+# Escape then holds the game at once, before the foes come near, and the
+# checks of both pictures follow.
 xdotool key Left
-left_start() { shows 3-moved "$BOTTOM_ROW_LEFT" FFFF00 && ! has 3-moved "$START" FFFF00; }
-within 10 left_start
+# The picture once the player has eaten a pellet (the score changed).
+ate() { shot 3-moved && ! same 2-game 3-moved "$SCORE"; }
+within 10 ate
+xdotool key Escape
 has 2-game "$MAZE" 0000FF || fail "window: no blue walls in the maze"
 has 2-game "$MAZE" FF0000 || fail "window: no red foes in the maze"
 has 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
@@ -100,7 +103,6 @@ has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom r
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
 # Escape holds the game: "PAUSED" shows and nothing moves (the foes stand,
 # their sprites stop changing) until Escape lets it go on.
-xdotool key Escape
 wait_log "Pause: the game is held."
 # The frame of the step that paused may still be on its way; a held game
 # presents its picture again every 15th step, so three frames later at
@@ -113,10 +115,12 @@ same 4-paused 5-still-paused "$MAZE" || fail "window: the maze changed during th
 same 3-moved 4-paused "$(cells 36 12 8 1)" && fail "window: no PAUSED in the middle"
 xdotool key Escape
 wait_log "Pause: the game goes on."
-moved_on() { shot 6-going-on && ! same 5-still-paused 6-going-on "$MAZE"; }
-within 10 moved_on || fail "window: nothing moved after the pause"
-echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png, paused: $shots/4-paused.png)"
+# Some steps of the game going on, then Q at once, before the foes close in.
+wait_frames 5
+shot 6-going-on
 xdotool key q
+same 5-still-paused 6-going-on "$MAZE" && fail "window: nothing moved after the pause"
+echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png, paused: $shots/4-paused.png)"
 wait_log "GameEnd: quit"
 xdotool key space
 within 10 shows 7-title-again "$(cells 20 5 40 7)" 00FFFF || fail "window: no title after Space"
