@@ -1,6 +1,7 @@
 # Test suites: one executable per folder under tests/. Files whose name ends
 # in WindowTest.cpp need an X display and go into a separate executable
-# labelled "window"; everything else runs without a display. Every test runs
+# labelled "window", whose every test starts an Xvfb server of its own;
+# everything else runs without a display. Every test runs
 # in its own process (gtest_discover_tests), so singletons start fresh.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -8,13 +9,24 @@ include(GoogleTest)
 file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 add_library(kestrune-test-support STATIC ${KESTRUNE_TEST_SUPPORT} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.h)
 set_target_properties(kestrune-test-support PROPERTIES LINKER_LANGUAGE CXX)
-target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay Kestrune::kestrune GTest::gtest)
+if(NOT X11_Xdamage_FOUND)
+  message(FATAL_ERROR "The tests need the X DAMAGE extension's library (libxdamage-dev): scripts/install-deps.sh installs it")
+endif()
+# DAMAGE lets the tests count the frames a program presents (FrameCounter).
+target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay Kestrune::kestrune GTest::gtest X11::Xdamage)
 kestrune_warnings(kestrune-test-support)
 target_compile_definitions(kestrune-test-support PUBLIC
   KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   KESTRUNE_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
 set(KESTRUNE_TEST_ENVIRONMENT "ALSOFT_DRIVERS=null")
+
+# For the scripts that drive the real program in a window: waits until the
+# window has presented a number of frames, that is until the game took steps.
+add_executable(ks-wait-frames ${PROJECT_SOURCE_DIR}/tests/support/main/WaitFramesMain.cpp)
+kestrune_warnings(ks-wait-frames)
+target_link_libraries(ks-wait-frames PRIVATE kestrune-test-support)
+set(KESTRUNE_SCRIPT_TEST_ENVIRONMENT ${KESTRUNE_TEST_ENVIRONMENT} "KESTRUNE_WAIT_FRAMES=$<TARGET_FILE:ks-wait-frames>")
 
 function(kestrune_test_suite folder)
   file(GLOB all_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -37,10 +49,12 @@ function(kestrune_test_suite folder)
       PROPERTIES LABELS "headless" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 300)
   endif()
   if(window_sources)
-    add_executable(tests-${folder}-window ${window_sources})
+    # Their own main gives every test an X server of its own, so that they
+    # run in parallel.
+    add_executable(tests-${folder}-window ${window_sources} ${PROJECT_SOURCE_DIR}/tests/support/main/WindowTestMain.cpp)
     kestrune_warnings(tests-${folder}-window)
     # XTest fakes keys and buttons where xdotool would be too slow.
-    target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest_main X11::Xtst)
+    target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest X11::Xtst)
     gtest_discover_tests(tests-${folder}-window
       TEST_PREFIX "${folder}.window."
       DISCOVERY_TIMEOUT 120
@@ -64,15 +78,16 @@ function(kestrune_add_script_tests folder labels timeout)
     add_test(NAME ${folder}.${script_name}
       COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
     set_tests_properties(${folder}.${script_name} PROPERTIES
-      LABELS "${labels}" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT ${timeout})
+      LABELS "${labels}" ENVIRONMENT "${KESTRUNE_SCRIPT_TEST_ENVIRONMENT}" TIMEOUT ${timeout})
   endforeach()
 endfunction()
 
 # End-to-end tests: each script under tests/e2e starts the game in a real
-# window and drives it like a player.
+# window, on an X server of its own, and drives it like a player.
 kestrune_add_script_tests(e2e "window" 600)
 # The game in a terminal: each script under tests/terminal plays it in a
-# tmux pane of its own tmux server. No X display is needed.
+# tmux pane of its own tmux server, so they run in parallel. No X display
+# is needed.
 kestrune_add_script_tests(terminal "headless;terminal" 300)
 
 # The soak test: the whole game played by a bot for 100000 steps. Labelled
@@ -99,7 +114,7 @@ set_tests_properties(layers.engine layers.planted-include PROPERTIES LABELS "hea
 # own, the installed game played from an empty folder and the example game
 # built against the installed package; and Kestrune taken in by another
 # project as a subdirectory. Labelled "package": the test command runs them
-# once, in the plain build, under Xvfb.
+# once, in the plain build; those that open a window start their own Xvfb.
 set(KESTRUNE_PACKAGE_TEST_DIR ${PROJECT_BINARY_DIR}/package-test)
 add_test(NAME package.install
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/install.sh ${PROJECT_BINARY_DIR} ${KESTRUNE_PACKAGE_TEST_DIR}/prefix)
@@ -115,7 +130,7 @@ add_test(NAME package.subdirectory COMMAND bash ${PROJECT_SOURCE_DIR}/tests/pack
   ${PROJECT_SOURCE_DIR} ${KESTRUNE_PACKAGE_TEST_DIR}/subdirectory)
 list(APPEND KESTRUNE_PACKAGE_TESTS package.subdirectory)
 set_tests_properties(${KESTRUNE_PACKAGE_TESTS} PROPERTIES
-  LABELS "package" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 900)
+  LABELS "package" ENVIRONMENT "${KESTRUNE_SCRIPT_TEST_ENVIRONMENT}" TIMEOUT 900)
 
 # The documentation: the API reference builds without a warning (and a
 # planted undocumented member is caught), and the tutorial's code is the

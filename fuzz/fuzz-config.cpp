@@ -6,17 +6,23 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ksfuzz::startQuietLog();
+    // An input of comment lines alone leaves no text, and loading no text
+    // reads the file: let that be none.
+    setenv("KESTRUNE_CONFIG", "/nonexistent/ks-config.txt", 1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ksfuzz::beginInput();
-    setenv("KESTRUNE_CONFIG", ksfuzz::writeScratchFile(data, size).c_str(), 1);
+    // The bytes go through the same line handling as a file's, from memory.
+    std::istringstream file(ksfuzz::asText(data, size));
+    const std::string text = ks::Config::joinLines(file);
     ks::Config& config = ks::Config::getInstance();
-    config.loadConfig("");
+    config.loadConfig(text);
     config.writeConfigToLog();
     ksfuzz::check(config.getWindowHorizontalPixels() > 0 && config.getWindowVerticalPixels() > 0,
                   "a window size in pixels that is not positive");

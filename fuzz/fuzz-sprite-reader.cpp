@@ -4,6 +4,8 @@
 #include "engine/presentation/SpriteReader.h"
 #include "fuzz/support/FuzzSupport.h"
 
+#include <sstream>
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ksfuzz::startQuietLog();
     return 0;
@@ -11,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ksfuzz::beginInput();
-    const std::string& file = ksfuzz::writeScratchFile(data, size);
+    // The bytes as an open file, read from memory.
+    std::istringstream file(ksfuzz::asText(data, size));
     ks::SpriteReader reader;
     const std::unique_ptr<ks::Sprite> sprite = reader.read(file);
     if (!sprite)

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer fuzzers of fuzz/ with clang in build-fuzz and runs
-# each for a while, one after the other, printing the executions reached.
+# each for a while, one after the other, printing the executions reached and
+# their rate.
 # Usage: fuzz.sh [SECONDS] [FUZZER...]
-#   SECONDS  time per fuzzer (default 60); 0 runs until stopped (Ctrl-C),
-#            which makes sense with one fuzzer named.
+#   SECONDS  time for each fuzzer (default 60); 0 runs until stopped
+#            (Ctrl-C), which makes sense with one fuzzer named.
 #   FUZZER   names such as fuzz-config (default: every fuzzer).
-# Each fuzzer starts from its committed seeds (fuzz/corpus/<name>) and keeps
-# what it learns in build-fuzz/corpus/<name>, so longer runs build on earlier
-# ones. An input that crashes, hangs, leaks or breaks a check is saved under
-# build-fuzz/artifacts/<name>/ and the script exits non-zero; reproduce it
-# with "build-fuzz/<name> <file>", and keep it as a regression test in tests/.
+# Each fuzzer starts from its committed seeds (fuzz/corpus/<name>) and from
+# what earlier runs found, kept in fuzz-corpus/<name> (ignored by git, and
+# outside the build folders so that it survives them), where it adds what it
+# finds: every run builds on the earlier ones. An input that crashes, hangs,
+# leaks or breaks a check is saved under build-fuzz/artifacts/<name>/ and
+# the script exits non-zero; reproduce it with "build-fuzz/<name> <file>",
+# mend it, and keep the input as a seed in fuzz/corpus/<name>.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -34,7 +37,7 @@ export ASAN_OPTIONS="detect_leaks=1"
 export ALSOFT_DRIVERS=null
 status=0
 for name in "${fuzzers[@]}"; do
-  corpus=$build/corpus/$name
+  corpus=fuzz-corpus/$name
   artifacts=$build/artifacts/$name
   output=$build/$name.out
   mkdir -p "$corpus" "$artifacts"
@@ -44,8 +47,10 @@ for name in "${fuzzers[@]}"; do
   "$build/$name" "${options[@]}" "$corpus" "fuzz/corpus/$name" >"$output" 2>&1
   result=$?
   runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$output" | tail -n 1)
+  rate=$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+).*/\1/p' "$output" | tail -n 1)
   if [ "$result" -eq 0 ]; then
-    echo "$name: ${runs:-?} executions in ${seconds} s, nothing found ($(ls "$corpus" | wc -l) inputs in its corpus)"
+    echo "$name: ${runs:-?} executions in ${seconds} s (${rate:-?} a second), nothing found" \
+      "($(ls "$corpus" | wc -l) inputs in its kept corpus)"
   else
     status=1
     echo "$name: FAILED after ${runs:-?} executions (exit $result); input kept in $artifacts/"

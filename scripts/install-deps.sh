@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsfml-dev libx11-dev libxtst-dev libopenal-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev
   libncurses-dev tmux
   xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core sox vorbis-tools
   clang libclang-rt-dev valgrind
-  doxygen
+  doxygen ccache
 )
 
 missing=()

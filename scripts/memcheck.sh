@@ -16,7 +16,7 @@ if [ "${1:-}" != "--inside-display" ]; then
   bash scripts/install-deps.sh || exit 1
   build=${1:-build}
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-  cmake --build "$build" -j"$(nproc)" --target kestrune-game || exit 1
+  cmake --build "$build" -j"$(nproc)" --target kestrune-game ks-wait-frames || exit 1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside-display "$build"
 fi
 
@@ -71,15 +71,18 @@ wid=$(timeout 300 xdotool search --sync --onlyvisible --name '^Kestrune$' | head
 [ -n "$wid" ] || fail "no window appeared"
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
 wait_log "GameManager::run(): starting game loop"
+# The focus changes of the window's appearing are read before P (frames
+# presented tell the game's steps; valgrind makes them slow).
+wait_frames 2 300
 
 # A game: move, fire and drop a bomb, then Q to the game-over screen, which
-# returns to the title screen.
+# returns to the title screen. Each part lasts 30 of the game's steps.
 xdotool key p
 wait_log "New player created."
 xdotool keydown z keydown Left
-sleep 5
+wait_frames 30 300
 xdotool keyup Left keydown Right key x
-sleep 5
+wait_frames 30 300
 xdotool keyup Right keyup z
 xdotool key q
 wait_log "GameStart reached!"

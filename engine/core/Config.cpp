@@ -74,6 +74,10 @@ std::string Config::readConfig() const {
         return "";
     }
 
+    return joinLines(file);
+}
+
+std::string Config::joinLines(std::istream& file) {
     // Lines are joined with nothing in between, so every key line ends with
     // its own ",". Comments begin with "#" in the first column.
     std::string text;

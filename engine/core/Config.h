@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <istream>
 #include <string>
 
 namespace ks {
@@ -35,6 +36,10 @@ public:
     /// text if the file cannot be opened. The file is KESTRUNE_CONFIG when
     /// that is set, else "ks-config.txt" in the working directory.
     std::string readConfig() const;
+    /// What readConfig makes of a file's lines: the key lines, with one
+    /// trailing carriage return removed, joined into one text; empty lines
+    /// and comment lines are left out.
+    static std::string joinLines(std::istream& file);
 
     /// Writes the settings to the log, one per line, at level 1.
     void writeConfigToLog() const;

@@ -74,12 +74,12 @@ std::unique_ptr<Sprite> SpriteReader::read(const std::string& filename) {
         return nullptr;
     }
     log().writeLog(1, "RM::loadSprite(): Opened file '%s'.", filename.c_str());
-    m_line_count = 0;
-    m_lines_read = 0;
-    return readOpenFile(file);
+    return read(file);
 }
 
-std::unique_ptr<Sprite> SpriteReader::readOpenFile(std::istream& file) {
+std::unique_ptr<Sprite> SpriteReader::read(std::istream& file) {
+    m_line_count = 0;
+    m_lines_read = 0;
     Header header;
     if (readHeader(file, header) != 0)
         return nullptr;

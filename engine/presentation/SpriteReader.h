@@ -25,6 +25,8 @@ class SpriteReader {
 public:
     /// The sprite, or null when the file cannot be read or is malformed.
     std::unique_ptr<Sprite> read(const std::string& filename);
+    /// The same from a file's bytes already open, or held in memory.
+    std::unique_ptr<Sprite> read(std::istream& file);
 
 private:
     using Lines = std::list<std::string>;
@@ -39,7 +41,6 @@ private:
         std::string color_word;
     };
 
-    std::unique_ptr<Sprite> readOpenFile(std::istream& file);
     // Reads and logs the header; absent optional keys get their defaults.
     // 0, or -1 when a size is missing or negative.
     int readHeader(std::istream& file, Header& header);

@@ -3,7 +3,9 @@
 # xdotool: the title screen, a game with its heads-up display, moving to the
 # edges, firing, bombing, quitting to the game-over screen and back to the
 # title with the game's score in the high scores, a fresh game, and Q on the
-# title screen ending the program.
+# title screen ending the program. Every wait is on what the game did: a log
+# line, a picture, or frames presented (steps taken); the game runs with the
+# tests' fixed seed on an X server of the script's own.
 # Usage: game-flow.sh <game program> <data folder>
 # Screenshots are kept in KESTRUNE_SCREENSHOT_DIR when that is set.
 set -uo pipefail
@@ -20,6 +22,7 @@ pid=
 cleanup() {
   xdotool keyup Left Right Up Down z x p q shift >/dev/null 2>&1
   [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
+  stop_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,16 +40,6 @@ same_yellow() {
     [ "$(compare -metric AE "$a" "$b" null: 2>&1)" = "0" ]
 }
 
-# wait_for SECONDS COMMAND...: retries the check with fresh screenshots.
-wait_for() {
-  local limit=$1 i; shift
-  for ((i = 0; i < limit * 4; i++)); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
-
 # HUD places on the top row: the framed texts " Lives: 3 " around x 13.3,
 # " Bombs: 3 " around x 40 and " Score: 0 " around x 66.7. The digit of the
 # bombs sits in cell 43.
@@ -55,16 +48,17 @@ BOMBS_AREA="141x32+$(cell_x 35)+32"
 SCORE_AREA="141x32+780+32"
 BOMBS_DIGIT="13x32+$(cell_x 43)+32"
 HUD_BAND="1024x96+0+0"
-LIVES_BAND="340x96+0+0"
 # The high scores: the three rows below the title art.
 SCORES_BAND="1024x96+0+672"
 
 # The program runs from a copy of its data folder, as an installed game does.
 mkdir -p "$work/run"
 cp -r "$data"/. "$work/run/"
+test_settings "$work/run/ks-config.txt"
 unset KESTRUNE_CONFIG
 export KESTRUNE_LOG=$log
 keep_scores_in "$work"
+start_x_server || fail "no X server"
 (cd "$work/run" && exec "$game") &
 pid=$!
 
@@ -72,81 +66,75 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head 
 [ -n "$wid" ] || fail "no window appeared"
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
 wait_log "GameManager::run(): starting game loop"
+# The focus changes of the window's appearing are read before P is pressed:
+# a focus loss in the step of P would pause the new game.
+wait_frames 2
 
 # --- The title screen: the cyan title art fills the middle of the screen.
-sleep 1
-shot 01-title
-has 01-title "800x400+100+180" 00FFFF || fail "no title art on the title screen"
+within 10 shows 01-title "800x400+100+180" 00FFFF || fail "no title art on the title screen"
 has 01-title "$HUD_BAND" FFFF00 && fail "a heads-up display on the title screen"
 
 # --- P starts a game: the player, the heads-up display at the top.
 xdotool key p
 wait_log "New player created."
 wait_log "GameStart set to inactive."
-sleep 0.5
-shot 02-game
-has 02-game "$LIVES_AREA" FFFFFF || fail "no white 'Lives:' display"
+within 10 shows 02-game "$LIVES_AREA" FFFFFF || fail "no white 'Lives:' display"
 has 02-game "$BOMBS_AREA" FFFF00 || fail "no yellow 'Bombs:' display"
 has 02-game "$SCORE_AREA" FFFF00 || fail "no yellow 'Score:' display"
 has 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start (40, 18)"
 has 02-game "800x400+100+180" 00FFFF && fail "the title art is still shown"
 
-# --- X uses a bomb: the bombs display counts down and the picture shakes
-# for a few frames. Several screenshots start around the key press to catch
-# the shake; the 'Lives:' part of the display must look moved in one of them.
-# This comes early in the game, while few enemies can stray over the display.
+# --- X uses a bomb: the bombs display counts down, 3, 2, 1, 0, each digit
+# looking different. The pictures are taken once the key has been read (two
+# frames after it) and the picture's shake of three frames is over; that
+# the picture shakes is shown by bomb-shake.sh, on the very steps of a
+# scripted game.
+AFTER_BOMB_FRAMES=6
 shot 04-before-bomb
-shaken=0
-for bomb in 1 2 3; do
-  captures=()
-  for i in 1 2 3 4 5 6; do
-    import -window "$wid" "$shots/05-bomb$bomb-shake$i.png" &
-    captures+=($!)
-    sleep 0.04
-    [ "$i" -eq 2 ] && xdotool key x
-  done
-  wait "${captures[@]}"
-  for i in 1 2 3 4 5 6; do
-    same 04-before-bomb "05-bomb$bomb-shake$i" "$LIVES_BAND" || shaken=1
-  done
-  sleep 0.5
-  shot "06-after-bomb$bomb"
-done
-[ "$shaken" -eq 1 ] || fail "the screen never shook after a bomb"
-# The digit changed with each bomb: 3, 2, 1, 0 all look different.
 previous=04-before-bomb
 for bomb in 1 2 3; do
+  xdotool key x
+  wait_frames $AFTER_BOMB_FRAMES
+  shot "06-after-bomb$bomb"
   same_yellow "$previous" "06-after-bomb$bomb" "$BOMBS_DIGIT" && fail "the bombs display did not drop with bomb $bomb"
   previous=06-after-bomb$bomb
 done
 has 06-after-bomb1 "$LIVES_AREA" FFFFFF || fail "the lives display went with a bomb"
 # With no bomb left, X changes nothing.
 xdotool key x
-sleep 0.5
+wait_frames $AFTER_BOMB_FRAMES
 shot 07-no-bomb-left
 same_yellow 06-after-bomb3 07-no-bomb-left "$BOMBS_DIGIT" || fail "a fourth bomb changed the bombs display"
 
 # The enemies may have won the game meanwhile: then a new one starts.
 shot 03-before-fire
 if has 03-before-fire "800x400+100+180" 00FFFF; then
+  players=$(grep -cF "New player created." "$log")
   xdotool key p
-  sleep 0.5
+  wait_log "New player created." $((players + 1))
 fi
 
 # --- Held Z fires a volley every 3 steps: the centre shots fly up the
 # ship's column 2 rows per step, so one volley lies 6 rows (192 pixels)
-# above the next; the side shots are blue.
+# above the next; the side shots are blue. Green runs in the ship's column
+# between the display and the ship, one "top bottom" line per shot; shots
+# cut by either end are left out.
+centre_shots() {
+  convert "$shots/$1.png" -crop 14x440+512+100 +repage txt:- | grep -i '#00FF00' |
+    sed -E 's/^[0-9]+,([0-9]+):.*/\1/' | sort -n | uniq |
+    awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
+    awk '$1 > 2 && $2 < 437'
+}
+# volley_in_flight NAME: a screenshot with the side shots and two whole
+# centre shots in it.
+volley_in_flight() {
+  shows "$1" "1024x520+0+0" 0000FF && [ "$(centre_shots "$1" | grep -c .)" -ge 2 ]
+}
 xdotool keydown z
-sleep 1.2
-shot 03-fire
+within 10 volley_in_flight 03-fire
 xdotool keyup z
 has 03-fire "1024x520+0+0" 0000FF || fail "no blue side shots while Z is held"
-# Green runs in the ship's column between the display and the ship, one
-# "top bottom" line per shot; shots cut by either end are left out.
-runs=$(convert "$shots/03-fire.png" -crop 14x440+512+100 +repage txt:- | grep -i '#00FF00' |
-  sed -E 's/^[0-9]+,([0-9]+):.*/\1/' | sort -n | uniq |
-  awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
-  awk '$1 > 2 && $2 < 437')
+runs=$(centre_shots 03-fire)
 tops=$(echo "$runs" | awk 'NF { print $1 }')
 [ "$(echo "$tops" | grep -c .)" -ge 2 ] || fail "fewer than two whole centre shots in flight: $(echo $runs)"
 for gap in $(echo "$tops" | awk 'NR > 1 { print $1 - last } { last = $1 }'); do
@@ -170,30 +158,29 @@ seen_at() { # seen_at NAME AT-EDGE ELSEWHERE: the ship at the edge and nowhere e
   fi
   has "$1" "$2" 00FF00 && ! has "$1" "$3" 00FF00
 }
-edge() { # edge KEY NAME AT-EDGE ELSEWHERE
-  xdotool keydown "$1"
-  wait_for 10 seen_at "$2" "$3" "$4" || fail "the ship never reached the edge with $1"
-  sleep 1
-  wait_for 10 seen_at "$2-held" "$3" "$4" || fail "the ship did not stay at the edge with $1 held"
-  xdotool keyup "$1"
+edge() { # edge "KEY..." NAME AT-EDGE ELSEWHERE
+  xdotool keydown $1
+  within 10 seen_at "$2" "$3" "$4" || fail "the ship never reached the edge with $1"
+  # A second's worth of steps later, the key still held.
+  wait_frames 30
+  within 10 seen_at "$2-held" "$3" "$4" || fail "the ship did not stay at the edge with $1 held"
+  xdotool keyup $1
 }
 edge Left 08-left "70x100+0+540" "900x100+100+540"
 edge Right 10-right "80x100+944+540" "900x100+0+540"
-# At the top the ship's two upper rows may hide behind a frame of the
-# display, so its lowest row (row 3) counts too.
-edge Up 12-up "1024x96+0+32" "1024x500+0+200"
+# Up with Right held too, so that the ship, even one put back at its start
+# by a hit on the way, ends in the top right corner: the framed displays of
+# the top rows would hide it higher up the middle. Its lowest row (row 3)
+# counts too.
+edge "Up Right" 12-up "1024x128+0+0" "1024x500+0+200"
 
 # --- Q ends the game: the red game-over screen, then the title screen again.
 games=$(grep -cF "GameStart reached!" "$log")
 xdotool key q
-sleep 0.7
-shot 14-game-over
-has 14-game-over "900x300+60+230" FF0000 || fail "no game-over screen after Q"
+within 10 shows 14-game-over "900x300+60+230" FF0000 || fail "no game-over screen after Q"
 wait_log "GameStart reached!" $((games + 1))
 wait_log "isActive: 1" $((games + 1))
-sleep 0.5
-shot 15-title-again
-has 15-title-again "800x400+100+180" 00FFFF || fail "no title screen after the game over"
+within 10 shows 15-title-again "800x400+100+180" 00FFFF || fail "no title screen after the game over"
 has 15-title-again "$HUD_BAND" FFFF00 && fail "the old heads-up display is still shown"
 # The finished game's score is kept in the session's own file and shown in
 # yellow in the rows below the title art.
@@ -206,8 +193,7 @@ has 15-title-again "$SCORES_BAND" FFFF00 || fail "no high scores below the title
 players=$(grep -cF "New player created." "$log")
 xdotool key p
 wait_log "New player created." $((players + 1))
-sleep 0.5
-shot 16-fresh-game
+within 10 shows 16-fresh-game "$LIVES_AREA" FFFFFF || fail "no display in the fresh game"
 for area in "$LIVES_AREA" "$BOMBS_AREA" "$SCORE_AREA"; do
   same 02-game 16-fresh-game "$area" || fail "the fresh game's display differs from the first game's at $area"
 done
@@ -215,6 +201,6 @@ done
 # --- Q ends it, and Q on the title screen ends the program with status 0.
 xdotool key q
 wait_log "GameStart reached!" $((games + 2))
-sleep 0.5
+wait_log "isActive: 1" $((games + 2))
 quit_from_title 10
 echo "PASS: game flow"

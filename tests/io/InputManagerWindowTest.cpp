@@ -146,7 +146,9 @@ TEST_F(InputWindowTest, HeldKeyIsPressedAndDownThenDownEachStepThenReleased) {
 
 TEST_F(InputWindowTest, KeyRepeatIsOffWhileStarted) {
     // The X server repeats a held key after about half a second; the window
-    // must still report a single press.
+    // must still report a single press. Showing that no repeat came takes
+    // waiting out the server's delay (this waits on the X server, not on a
+    // state of the game).
     ASSERT_TRUE(press("a", sf::Keyboard::A));
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     EXPECT_EQ(step(), (Events{key(ks::KEY_PRESSED, Key::A), key(ks::KEY_DOWN, Key::A)}));
@@ -301,11 +303,12 @@ TEST_F(InputWindowTest, ShutDownTurnsKeyRepeatBackOn) {
     input.shutDown();
     EXPECT_NE(env.readLog().find("InputManager::shutDown(): Keyboard repeat enabled."), std::string::npos);
     ASSERT_TRUE(press("a", sf::Keyboard::A));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     int presses = 0;
-    for (sf::Event event; window->pollEvent(event);)
-        presses += event.type == sf::Event::KeyPressed;
-    EXPECT_GT(presses, 1) << "the X server's repeats reach the window again";
+    EXPECT_TRUE(kstest::waitUntil([&] {
+        for (sf::Event event; window->pollEvent(event);)
+            presses += event.type == sf::Event::KeyPressed;
+        return presses > 1;
+    })) << "the X server's repeats reach the window again";
 }
 
 } // namespace

@@ -30,9 +30,11 @@ trap cleanup EXIT
 
 export ALSOFT_DRIVERS=null
 unset KESTRUNE_CONFIG KESTRUNE_DISPLAY
+KESTRUNE_CCACHE=$(command -v ccache)
 
 # --- Build: the example's own CMake project, finding the engine by its package.
-cmake -S "$example" -B "$build" -DCMAKE_PREFIX_PATH="$prefix" >"$scratch/configure.log" 2>&1 ||
+cmake -S "$example" -B "$build" -DCMAKE_PREFIX_PATH="$prefix" \
+  ${KESTRUNE_CCACHE:+-DCMAKE_CXX_COMPILER_LAUNCHER="$KESTRUNE_CCACHE"} >"$scratch/configure.log" 2>&1 ||
   { tail -n 20 "$scratch/configure.log"; fail "configuring the example against $prefix"; }
 cmake --build "$build" -j2 >"$scratch/build.log" 2>&1 || { tail -n 30 "$scratch/build.log"; fail "building the example"; }
 [ -f "$build/data/ks-font.ttf" ] || fail "the package's font was not copied into the data folder"
@@ -74,20 +76,24 @@ MAZE=$(cells 0 3 80 21)
 START=$(cells 39 22 1 1)
 BOTTOM_ROW_LEFT=$(cells 1 22 38 1)
 SCORE=$(cells 33 1 14 1)
+# Waits on the game's frames (ks-wait-frames from the build, named by
+# KESTRUNE_WAIT_FRAMES), not on the clock. The focus changes of the
+# window's appearing are read before any key.
+wait_frames 2
 
-sleep 0.5
-shot 1-title
-has 1-title "$(cells 20 5 40 7)" 00FFFF || fail "window: no cyan title art"
+within 10 shows 1-title "$(cells 20 5 40 7)" 00FFFF || fail "window: no cyan title art"
 has 1-title "$MAZE" 0000FF && fail "window: a maze on the title screen"
 xdotool key p
 wait_log "TitleScreen: a new game starts."
-sleep 0.5
-shot 2-game
-# The next picture comes soon after, before the foes come near: the checks
-# of both pictures follow.
+within 10 shows 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
+# The next picture comes soon after: the player walks left, eating pellets.
+# Escape then holds the game at once, before the foes come near, and the
+# checks of both pictures follow.
 xdotool key Left
-sleep 1
-shot 3-moved
+# The picture once the player has eaten a pellet (the score changed).
+ate() { shot 3-moved && ! same 2-game 3-moved "$SCORE"; }
+within 10 ate
+xdotool key Escape
 has 2-game "$MAZE" 0000FF || fail "window: no blue walls in the maze"
 # A foe is a red M and a magenta W in turn, all foes in step.
 has 2-game "$MAZE" FF0000 || has 2-game "$MAZE" FF00FF || fail "window: no red or magenta foes in the maze"
@@ -98,24 +104,27 @@ has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom r
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
 # Escape holds the game: "PAUSED" shows and nothing moves (the foes stand,
 # their sprites stop changing) until Escape lets it go on.
-xdotool key Escape
 wait_log "Pause: the game is held."
-sleep 0.3
+# The frame of the step that paused may still be on its way; a held game
+# presents its picture again every 15th step, so three frames later at
+# least 30 steps have gone by.
+wait_frames 3
 shot 4-paused
-sleep 1
+wait_frames 3
 shot 5-still-paused
 same 4-paused 5-still-paused "$MAZE" || fail "window: the maze changed during the pause"
 same 3-moved 4-paused "$(cells 36 12 8 1)" && fail "window: no PAUSED in the middle"
 xdotool key Escape
 wait_log "Pause: the game goes on."
-sleep 1
+# Some steps of the game going on, then Q at once, before the foes close in.
+wait_frames 5
 shot 6-going-on
+xdotool key q
 same 5-still-paused 6-going-on "$MAZE" && fail "window: nothing moved after the pause"
 echo "PASS: window (screenshots in $shots, the game after a move: $shots/3-moved.png, paused: $shots/4-paused.png)"
-xdotool key q
 wait_log "GameEnd: quit"
 xdotool key space
-sleep 0.5
+within 10 shows 7-title-again "$(cells 20 5 40 7)" 00FFFF || fail "window: no title after Space"
 xdotool key q
 ended "$pid" 10
 pid=

@@ -7,7 +7,8 @@
 # into the prefix. A recording named on the command line goes where the user
 # said.
 # Usage: installed-game.sh <install prefix> <scratch folder>
-# Needs an X display (the test command runs it under Xvfb).
+# Starts an X server of its own; waits on the game with ks-wait-frames from
+# the build (KESTRUNE_WAIT_FRAMES).
 set -uo pipefail
 source "$(dirname "$0")/../support/game-session.bash"
 
@@ -22,6 +23,7 @@ pid=
 cleanup() {
   xdotool keyup Right p q >/dev/null 2>&1
   [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
+  stop_x_server
 }
 trap cleanup EXIT
 
@@ -30,6 +32,8 @@ listing() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
 
 [ -x "$prefix/bin/kestrune-game" ] || fail "no installed game in $prefix/bin"
 before=$(listing)
+game=$prefix/bin/kestrune-game
+start_x_server || fail "no X server"
 
 # A user's environment, without the variables the tests use to move files.
 unset KESTRUNE_CONFIG KESTRUNE_LOG KESTRUNE_SCORES XDG_STATE_HOME XDG_DATA_HOME
@@ -41,30 +45,26 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head 
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
 wait_log "GameManager::run(): starting game loop" 1 30
 grep -qF "Working directory" "$log" && fail "the engine did not start"
+# The focus changes of the window's appearing are read before any key.
+wait_frames 2
 
 # The title art (cyan) shows: the sprites were found in the prefix.
-sleep 1
-shot 01-title
-has 01-title "800x400+100+180" 00FFFF || fail "no title art: the installed data was not found"
+within 10 shows 01-title "800x400+100+180" 00FFFF || fail "no title art: the installed data was not found"
 
 # P starts a game; Right held moves the green ship off its start (40, 18).
 xdotool key p
 wait_log "New player created."
-sleep 0.5
-shot 02-game
-has 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start"
+within 10 shows 02-game "70x100+480+540" 00FF00 || fail "no green ship at its start"
 xdotool keydown Right
-sleep 1.5
+moved_right() { shows 03-moved "1024x100+540+540" 00FF00 && ! has 03-moved "70x100+480+540" 00FF00; }
+within 10 moved_right || fail "the ship did not move right of its start"
 xdotool keyup Right
-shot 03-moved
-has 03-moved "70x100+480+540" 00FF00 && fail "the ship did not move right"
-has 03-moved "1024x100+540+540" 00FF00 || fail "no ship right of its start"
 
 # Q ends the game and returns to the title; Q there quits.
 titles=$(grep -cF "GameStart reached!" "$log")
 xdotool key q
 wait_log "GameStart reached!" "$((titles + 1))"
-sleep 1
+wait_log "isActive: 1" "$((titles + 1))"
 quit_from_title 10
 
 [ -z "$(ls -A "$work/empty")" ] || fail "files written where the game was started: $(ls -A "$work/empty")"
@@ -82,7 +82,7 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head 
 [ -n "$wid" ] || fail "no window appeared for the recording"
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
 wait_log "GameManager::run(): starting game loop" 1 30
-sleep 1
+wait_frames 2
 quit_from_title 10
 [ -s "$work/mine/my-game.replay" ] || fail "no recording in the folder the game was started from"
 verdict=$(cd "$work/mine" && env -u DISPLAY "$prefix/bin/kestrune-game" --verify my-game.replay) ||

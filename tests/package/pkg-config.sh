@@ -13,6 +13,6 @@ source "$(dirname "$0")/fixtures/run-tiny-game.bash"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 flags=$(pkg-config --cflags --libs kestrune-main) || fail "pkg-config does not know kestrune-main"
 # shellcheck disable=SC2086 # the flags are words
-g++ -o "$work/tiny-game" "$(dirname "$0")/fixtures/tiny-game.cpp" $flags || fail "the tiny game does not build"
+$(command -v ccache) g++ -o "$work/tiny-game" "$(dirname "$0")/fixtures/tiny-game.cpp" $flags || fail "the tiny game does not build"
 run_tiny_game "$work/tiny-game" "$work"
 echo "the tiny game built with pkg-config's flags ($flags) ran"

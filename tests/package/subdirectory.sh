@@ -3,6 +3,9 @@
 # gets the engine and its program entry, but none of Kestrune's own game,
 # tools, tests or benchmarks, and installs none of Kestrune's files. The
 # little game here ends its loop at once; run headless, it exits 0.
+# It builds with the plain build's type, so that through ccache (as the test
+# command sets it up) the engine's objects come from the plain build rather
+# than being compiled again.
 # Usage: subdirectory.sh <Kestrune source folder> <scratch folder>
 set -uo pipefail
 source=$(realpath "$1")
@@ -23,7 +26,7 @@ install(TARGETS tiny-game)
 CMAKE
 cp "$(dirname "$0")/fixtures/tiny-game.cpp" "$work/game/"
 
-cmake -S "$work/game" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 ||
+cmake -S "$work/game" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log"; fail "the game using Kestrune as a subdirectory does not configure"; }
 targets=$(cmake --build "$work/build" --target help)
 for own in kestrune-game kestrune-gameplay tests-core kestrune-benchmarks ks-sprite-check; do

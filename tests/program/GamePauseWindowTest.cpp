@@ -1,6 +1,8 @@
 // Pausing the real program in its window, as a player would: keys through
 // xdotool, the focus taken by another window or changed by an X client, and
-// screenshots of what the window shows.
+// screenshots of what the window shows. The tests wait on what the game did:
+// its log lines, its pictures and the frames it presents (steps taken).
+#include "tests/support/FrameCounter.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextAssertions.h"
@@ -9,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -44,20 +45,22 @@ bool hasColour(const sf::Image& image, const sf::IntRect& area, sf::Color colour
 class GamePauseWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_game =
-            std::make_unique<kstest::GameProcess>(kstest::binaryDir() / "kestrune-game", kstest::sourceDir() / "data",
-                                                  kstest::GameProcess::Environment{{"KESTRUNE_CONFIG", std::nullopt}});
+        m_env.writeGameSettings();
+        m_game = std::make_unique<kstest::GameProcess>(kstest::binaryDir() / "kestrune-game",
+                                                       kstest::sourceDir() / "data", kstest::GameProcess::Environment{});
         ASSERT_TRUE(m_game->started());
         std::vector<unsigned long> windows;
         ASSERT_TRUE(kstest::waitUntil([&] { return !(windows = kstest::findWindows("Kestrune")).empty(); }, 20s));
         m_window = windows[0];
         ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(m_window)));
         ASSERT_TRUE(waitForLog("GameManager::run(): starting game loop"));
+        m_frames = std::make_unique<kstest::FrameCounter>(m_window);
+        ASSERT_TRUE(m_frames->watching());
         // The window's focus changes while it appears reach the game in its
-        // first steps; a game started in the same step as them (a slow build
-        // takes long over a step) would be paused by a focus loss from before
-        // it began. A person presses P later than that.
-        std::this_thread::sleep_for(1s);
+        // first steps; a game started in the same step as them would be
+        // paused by a focus loss from before it began. Two frames after
+        // them, the game has read them.
+        ASSERT_TRUE(m_frames->waitForFrames(2));
         ASSERT_TRUE(kstest::xdotool("key p"));
         ASSERT_TRUE(waitForLog("New player created."));
     }
@@ -76,18 +79,23 @@ protected:
         return image;
     }
 
-    // A screenshot once the paused picture is on show, and another two
-    // seconds later: they must be the same, with "PAUSED" in the middle.
+    // Steps enough for whatever an input did to show: a paused game presents
+    // its unchanged picture again every 15th step, so three frames are at
+    // least 30 steps.
+    void waitForSteps() { ASSERT_TRUE(m_frames->waitForFrames(3)) << "the game stopped presenting frames"; }
+
+    // A screenshot once the paused picture is on show, and another some
+    // steps later: they must be the same, with "PAUSED" in the middle.
     sf::Image expectStill(
         const std::string& name, const std::function<void()>& meanwhile = [] {}) {
-        // A slow build may show the paused frame some steps after the key.
         sf::Image first;
         kstest::waitUntil([&] { return hasColour(first = shot(name), PAUSED_BOX, sf::Color::White); }, 10s);
-        std::this_thread::sleep_for(300ms);
+        // The frame of the step that paused may still be on its way.
+        waitForSteps();
         first = shot(name);
         meanwhile();
-        std::this_thread::sleep_for(2s);
-        const sf::Image later = shot(name + "-2s-later");
+        waitForSteps();
+        const sf::Image later = shot(name + "-steps-later");
         EXPECT_TRUE(samePicture(first, later)) << name << ": the paused picture changed";
         EXPECT_TRUE(hasColour(first, PAUSED_BOX, sf::Color::White)) << name << ": no \"PAUSED\"";
         return later;
@@ -96,10 +104,11 @@ protected:
     kstest::TestEnvironment m_env;
     std::unique_ptr<kstest::GameProcess> m_game;
     unsigned long m_window = 0;
+    std::unique_ptr<kstest::FrameCounter> m_frames;
 };
 
 TEST_F(GamePauseWindowTest, EscapeAndPPauseAndResumeAndQStillEndsTheGame) {
-    std::this_thread::sleep_for(3s); // the first enemies come in
+    ASSERT_TRUE(waitForLog("New enemy created.")); // enemies on screen, to stand still
     ASSERT_TRUE(kstest::xdotool("key Escape"));
     ASSERT_TRUE(waitForLog("Game paused."));
     // Held Left must not move the ship meanwhile.
@@ -108,9 +117,9 @@ TEST_F(GamePauseWindowTest, EscapeAndPPauseAndResumeAndQStillEndsTheGame) {
 
     ASSERT_TRUE(kstest::xdotool("key p"));
     ASSERT_TRUE(waitForLog("Game resumed."));
-    std::this_thread::sleep_for(500ms);
-    const sf::Image going = shot("resumed");
-    EXPECT_FALSE(samePicture(going, paused)) << "the game did not go on";
+    sf::Image going;
+    EXPECT_TRUE(kstest::waitUntil([&] { return !samePicture(going = shot("resumed"), paused); }, 10s))
+        << "the game did not go on";
     EXPECT_FALSE(samePicture(crop(going, PAUSED_BOX), crop(paused, PAUSED_BOX))) << "\"PAUSED\" still shows";
     // A hit since then would put it back there, blinking: look a few times.
     EXPECT_TRUE(kstest::waitUntil([&] { return hasColour(shot("ship"), SHIP_START, sf::Color::Green); }, 10s))
@@ -123,9 +132,10 @@ TEST_F(GamePauseWindowTest, EscapeAndPPauseAndResumeAndQStillEndsTheGame) {
     // Q ends the paused game: the game-over screen, then the title screen.
     ASSERT_TRUE(kstest::xdotool("key q"));
     ASSERT_TRUE(waitForLog("GameStart reached!"));
-    std::this_thread::sleep_for(300ms);
-    const sf::Image title = shot("title-after-q");
-    EXPECT_TRUE(hasColour(title, sf::IntRect(100, 180, 800, 400), sf::Color::Cyan)) << "no title screen";
+    sf::Image title;
+    EXPECT_TRUE(kstest::waitUntil(
+        [&] { return hasColour(title = shot("title-after-q"), sf::IntRect(100, 180, 800, 400), sf::Color::Cyan); }, 10s))
+        << "no title screen";
     EXPECT_FALSE(hasColour(title, PAUSED_BOX, sf::Color::White));
 
     ASSERT_TRUE(kstest::xdotool("key q"));
@@ -133,7 +143,7 @@ TEST_F(GamePauseWindowTest, EscapeAndPPauseAndResumeAndQStillEndsTheGame) {
 }
 
 TEST_F(GamePauseWindowTest, LosingTheFocusPausesAndItsReturnDoesNotResume) {
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(waitForLog("New enemy created."));
     sf::Image taken;
     {
         kstest::FocusThief thief;
@@ -142,22 +152,22 @@ TEST_F(GamePauseWindowTest, LosingTheFocusPausesAndItsReturnDoesNotResume) {
         taken = expectStill("focus-taken");
     }
     ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(m_window)));
-    std::this_thread::sleep_for(1s);
+    waitForSteps();
     const sf::Image held = shot("focus-back");
     EXPECT_TRUE(samePicture(held, taken)) << "the focus's return resumed the game";
     EXPECT_EQ(kstest::occurrences(m_env.readLog(), "Game resumed."), 0);
 
     ASSERT_TRUE(kstest::xdotool("key Escape"));
     ASSERT_TRUE(waitForLog("Game resumed."));
-    std::this_thread::sleep_for(500ms);
-    EXPECT_FALSE(samePicture(shot("resumed-after-focus"), held));
+    EXPECT_TRUE(kstest::waitUntil([&] { return !samePicture(shot("resumed-after-focus"), held); }, 10s))
+        << "the game did not go on";
 
     // A FocusOut sent by an X client, then a FocusIn.
     kstest::sendFocusChange(m_window, false);
     ASSERT_TRUE(waitForLog("Game paused.", 2));
     const sf::Image still = expectStill("focus-out-sent");
     kstest::sendFocusChange(m_window, true);
-    std::this_thread::sleep_for(1s);
+    waitForSteps();
     EXPECT_TRUE(samePicture(shot("focus-in-sent"), still)) << "the FocusIn resumed the game";
     EXPECT_EQ(kstest::occurrences(m_env.readLog(), "Game resumed."), 1);
 

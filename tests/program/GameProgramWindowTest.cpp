@@ -1,12 +1,12 @@
 // The real program as the play script starts it: from the data folder, with
 // its configuration file, in a real window.
+#include "tests/support/FrameCounter.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace {
 
@@ -26,8 +26,9 @@ TEST(GameProgramWindow, OpensItsWindowAndExitsWithZeroWhenTheWindowIsClosed) {
     EXPECT_EQ(facts.height, 768u);
     EXPECT_EQ(facts.title, "Kestrune");
 
-    // Nothing else ends it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Nothing else ends it: it still runs after some steps.
+    kstest::FrameCounter frames(windows[0]);
+    EXPECT_TRUE(frames.waitForFrames(3)) << env.readLog();
     ASSERT_TRUE(game.running()) << env.readLog();
 
     kstest::sendCloseRequest(windows[0]);

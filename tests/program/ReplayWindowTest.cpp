@@ -2,6 +2,7 @@
 // real window with keys from xdotool is recorded, verified headless, and
 // played back in the window, where the picture of a chosen step is the
 // picture the recording showed at that step.
+#include "tests/support/FrameCounter.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextAssertions.h"
@@ -11,7 +12,6 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace {
 
@@ -43,14 +43,17 @@ TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePictur
         const unsigned long window = waitForWindow();
         ASSERT_NE(window, 0u) << env.readLog();
         ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
+        kstest::FrameCounter frames(window);
         kstest::xdotool("key p");
+        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "New player created."); }, 20s));
+        // Some steps of each: the game's own frames count them.
         kstest::xdotool("keydown z keydown Left");
+        ASSERT_TRUE(frames.waitForFrames(15));
         // A bomb shakes the picture, which draws on the game's random numbers.
-        std::this_thread::sleep_for(500ms);
         kstest::xdotool("key x");
-        std::this_thread::sleep_for(1000ms);
+        ASSERT_TRUE(frames.waitForFrames(30));
         kstest::xdotool("keyup Left keydown Right");
-        std::this_thread::sleep_for(1000ms);
+        ASSERT_TRUE(frames.waitForFrames(30));
         kstest::xdotool("keyup Right keyup z");
         ASSERT_TRUE(kstest::waitUntil([&] { return std::filesystem::exists(picture("recorded.png")); }, 60s))
             << env.readLog();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace kstest {
 
@@ -34,6 +36,31 @@ std::string TestEnvironment::configPath() const { return (m_dir / "ks-config.txt
 std::string TestEnvironment::scoresPath() const { return (m_dir / "scores.txt").string(); }
 
 void TestEnvironment::writeConfig(const std::string& text) const { writeFile(configPath(), text); }
+
+void TestEnvironment::writeGameSettings() const {
+    std::istringstream changes(readFile(sourceDir() / "tests" / "support" / "test-settings.txt"));
+    std::istringstream game(readFile(sourceDir() / "data" / "ks-config.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(game, line);)
+        lines.push_back(line);
+    for (std::string change; std::getline(changes, change);) {
+        const size_t colon = change.find(':');
+        if (change.empty() || change[0] == '#' || colon == std::string::npos)
+            continue;
+        const std::string key = change.substr(0, colon + 1);
+        auto same_key = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.compare(0, key.size(), key) == 0;
+        });
+        if (same_key == lines.end())
+            lines.push_back(change);
+        else
+            *same_key = change;
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    writeConfig(text);
+}
 
 std::string TestEnvironment::readLog() const { return readFile(logPath()); }
 

@@ -23,6 +23,10 @@ public:
     std::string scoresPath() const;
 
     void writeConfig(const std::string& text) const;
+    // Writes the game's own settings (data/ks-config.txt) with the tests'
+    // changes (tests/support/test-settings.txt: a fixed random seed), for a
+    // test that runs the real game and needs it to go the same way each time.
+    void writeGameSettings() const;
     std::string readLog() const;
 
 private:

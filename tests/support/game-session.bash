@@ -3,6 +3,8 @@
 # define its own fail MESSAGE after sourcing this file.
 
 source "$(dirname "${BASH_SOURCE[0]}")/poll.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/x-server.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/test-settings.bash"
 
 # fail MESSAGE: the check failed; shows the end of the log and stops.
 fail() {
@@ -33,6 +35,21 @@ keep_scores_in() {
 
 # The pictures: the sourcing script also sets wid (the program's window),
 # shots (the folder for screenshots) and work (a scratch folder).
+
+# wait_frames COUNT [SECONDS]: waits until the game's window has presented COUNT more
+# frames, that is until the game has taken steps (at least COUNT, and
+# up to 15 for each frame while its picture stands still); the tool is built
+# beside the game. Once a frame has come after an input reached the window,
+# the step after it has read that input.
+# KESTRUNE_WAIT_FRAMES names the tool for a game from elsewhere.
+wait_frames() {
+  "${KESTRUNE_WAIT_FRAMES:-$(dirname "$game")/ks-wait-frames}" "$wid" "$1" "${2:-30}" ||
+    fail "the game presented no $1 frames"
+}
+
+# shows NAME GEOMETRY HEX: takes a screenshot and tells whether the pure
+# colour occurs in that part; wait_for-able, for a picture that comes soon.
+shows() { shot "$1" && has "$@"; }
 
 # shot NAME: a screenshot of the game's window.
 shot() { import -window "$wid" "$shots/$1.png" || fail "no screenshot $1"; }
