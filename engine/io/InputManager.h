@@ -54,6 +54,10 @@ public:
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
     /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
+    /// Closes the game as the window's close button does, whatever the
+    /// screen: the close is noted for a recording and the game is over once
+    /// this step is done.
+    void requestClose() const;
 
     /// A keyboard event for the window library's key; its action is left for
     /// the caller to set.
