@@ -83,11 +83,17 @@ xdotool key p
 wait_log "TitleScreen: a new game starts."
 sleep 0.5
 shot 2-game
-# The next picture comes soon after, before the foes come near: the checks
-# of both pictures follow.
+# The next picture comes soon after, before the foes come near, and Escape
+# holds the game at once: the checks of both pictures follow, and on a busy
+# machine they take seconds in which the foes would catch a player left
+# standing.
 xdotool key Left
 sleep 1
 shot 3-moved
+# Escape holds the game: "PAUSED" shows and nothing moves (the foes stand,
+# their sprites stop changing) until Escape lets it go on.
+xdotool key Escape
+wait_log "Pause: the game is held."
 has 2-game "$MAZE" 0000FF || fail "window: no blue walls in the maze"
 has 2-game "$MAZE" FF0000 || fail "window: no red foes in the maze"
 has 2-game "$START" FFFF00 || fail "window: no yellow player at its start (39, 22)"
@@ -95,10 +101,6 @@ has 2-game "$SCORE" FFFF00 || fail "window: no yellow score display"
 has 3-moved "$START" FFFF00 && fail "window: the player did not leave its start"
 has 3-moved "$BOTTOM_ROW_LEFT" FFFF00 || fail "window: no player on the bottom row left of its start"
 same 2-game 3-moved "$SCORE" && fail "window: the score did not change after walking over pellets"
-# Escape holds the game: "PAUSED" shows and nothing moves (the foes stand,
-# their sprites stop changing) until Escape lets it go on.
-xdotool key Escape
-wait_log "Pause: the game is held."
 sleep 0.3
 shot 4-paused
 sleep 1
