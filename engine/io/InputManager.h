@@ -21,8 +21,8 @@ class TerminalInput;
 /// keyboard focus into a "ks-focus" event. Objects interested in them
 /// register here. In headless mode there is no window and it does nothing.
 /// When the display draws in a terminal, the terminal's keys and mouse take
-/// the window's place (see TerminalInput), and SIGINT, SIGTERM or SIGHUP is
-/// a close request.
+/// the window's place (see TerminalInput). The game loop turns SIGINT,
+/// SIGTERM and SIGHUP into a close request in every screen (requestClose).
 class InputManager : public EventManager {
 public:
     /// The one instance.
