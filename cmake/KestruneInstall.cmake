@@ -7,6 +7,8 @@ include(CMakePackageConfigHelpers)
 
 set(KESTRUNE_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kestrune)
 set(KESTRUNE_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Kestrune)
+# In lower case like the data folder, whatever the project's name.
+set(KESTRUNE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kestrune)
 
 install(TARGETS kestrune kestrune-main EXPORT KestruneTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -31,7 +33,10 @@ endforeach()
 # The font goes with the engine, whether or not the game does: games made
 # with the engine draw with it too.
 install(FILES data/ks-font.ttf data/ks-font-LICENSE.txt DESTINATION ${KESTRUNE_INSTALL_DATADIR})
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence and the references the README points to (the tutorial, the
+# sprite, settings, events and bad-input pages), for users of the package.
+install(FILES LICENSE DESTINATION ${KESTRUNE_INSTALL_DOCDIR})
+install(DIRECTORY docs/ DESTINATION ${KESTRUNE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
 if(KESTRUNE_BUILD_GAME)
   install(TARGETS kestrune-game ks-sprite-check ks-sprite-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

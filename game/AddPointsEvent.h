@@ -10,6 +10,9 @@ inline const std::string POINTS_EVENT = "points_add";
 // world manager, so that neither needs to hold the other.
 class AddPointsEvent : public ks::Event {
 public:
+    // The type name, by which as<AddPointsEvent>() knows the event.
+    static inline const std::string& TYPE = POINTS_EVENT;
+
     explicit AddPointsEvent(int points);
 
     int getPoints() const { return m_points; }

@@ -48,7 +48,7 @@ void Boss::takeShot() {
 }
 
 int Boss::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     step();
     return 1;

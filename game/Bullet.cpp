@@ -12,8 +12,6 @@
 #include "game/PlaySound.h"
 #include "game/ShotTarget.h"
 
-#include <typeinfo>
-
 namespace {
 
 bool eitherIs(const ks::Object* p_a, const ks::Object* p_b, const std::string& type) {
@@ -62,18 +60,11 @@ void Bullet::meetWhatTheRulesConcern() {
 }
 
 int Bullet::eventHandler(const ks::Event* p_event) {
-    // The world's collision events, by far the most common here, are told by
-    // their class at once; anything else is told by its type name.
-    if (typeid(*p_event) == typeid(ks::EventCollision)) {
-        hit(static_cast<const ks::EventCollision&>(*p_event));
+    if (const auto* p_collision = p_event->as<ks::EventCollision>()) {
+        hit(*p_collision);
         return 1;
     }
-    if (p_event->getType() == ks::COLLISION_EVENT) {
-        if (const auto* p_collision = dynamic_cast<const ks::EventCollision*>(p_event))
-            hit(*p_collision);
-        return 1;
-    }
-    if (p_event->getType() == ks::OUT_EVENT) {
+    if (p_event->as<ks::EventOut>()) {
         ks::WorldManager::getInstance().markForDelete(this);
         return 1;
     }

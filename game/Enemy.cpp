@@ -20,7 +20,7 @@ Enemy::Enemy() {
 }
 
 int Enemy::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     fire();
     m_drift.step(*this);

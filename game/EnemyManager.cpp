@@ -22,7 +22,7 @@ EnemyManager::EnemyManager() {
 }
 
 int EnemyManager::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     step();
     return 1;

@@ -113,7 +113,7 @@ void GameOver::noteEndOfGame() {
 }
 
 int GameOver::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     if (--m_time_to_live <= 0)
         ks::WorldManager::getInstance().markForDelete(this);

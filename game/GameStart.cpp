@@ -38,9 +38,7 @@ GameStart::GameStart() {
 }
 
 int GameStart::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::KEYBOARD_EVENT)
-        return 0;
-    const ks::EventKeyboard* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event);
+    const auto* p_keyboard = p_event->as<ks::EventKeyboard>();
     if (!p_keyboard)
         return 0;
     if (p_keyboard->getKey() == ks::Key::P)

@@ -29,11 +29,11 @@ PauseScreen::~PauseScreen() {
 bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }
 
 int PauseScreen::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event)) {
+    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
         keyboard(*p_keyboard);
         return 1;
     }
-    if (const auto* p_focus = dynamic_cast<const ks::EventFocus*>(p_event)) {
+    if (const auto* p_focus = p_event->as<ks::EventFocus>()) {
         if (!p_focus->hasFocus())
             pause();
         return 1;

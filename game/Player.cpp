@@ -70,19 +70,16 @@ ks::Vector Player::startPosition() {
 }
 
 int Player::eventHandler(const ks::Event* p_event) {
-    const std::string type = p_event->getType();
-    if (type == ks::KEYBOARD_EVENT) {
-        if (const auto* p_keyboard = dynamic_cast<const ks::EventKeyboard*>(p_event))
-            keyboard(*p_keyboard);
+    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
+        keyboard(*p_keyboard);
         return 1;
     }
-    if (type == ks::STEP_EVENT) {
+    if (p_event->as<ks::EventStep>()) {
         step();
         return 1;
     }
-    if (type == POINTS_EVENT) {
-        if (const auto* p_points = dynamic_cast<const AddPointsEvent*>(p_event))
-            setScore(m_score + p_points->getPoints());
+    if (const auto* p_points = p_event->as<AddPointsEvent>()) {
+        setScore(m_score + p_points->getPoints());
         return 1;
     }
     return 0;

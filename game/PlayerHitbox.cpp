@@ -29,10 +29,10 @@ PlayerHitbox::~PlayerHitbox() {
 }
 
 int PlayerHitbox::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::COLLISION_EVENT)
+    const auto* p_collision = p_event->as<ks::EventCollision>();
+    if (!p_collision)
         return 0;
-    const ks::EventCollision* p_collision = dynamic_cast<const ks::EventCollision*>(p_event);
-    if (p_collision && m_p_player && (isShip(p_collision->getObject1()) || isShip(p_collision->getObject2())))
+    if (m_p_player && (isShip(p_collision->getObject1()) || isShip(p_collision->getObject2())))
         m_p_player->hit(false);
     return 1;
 }

@@ -101,7 +101,7 @@ public:
     }
 
     int eventHandler(const ks::Event* p_event) override {
-        if (p_event->getType() != ks::STEP_EVENT)
+        if (!p_event->as<ks::EventStep>())
             return 0;
         const bool timing = m_p_timer->isTiming();
         ks::WorldManager& world = ks::WorldManager::getInstance();

@@ -66,11 +66,11 @@ public:
     bool isDone() const { return m_done; }
 
     int eventHandler(const ks::Event* p_event) override {
-        if (const auto* p_network = dynamic_cast<const ks::EventNetwork*>(p_event)) {
+        if (const auto* p_network = p_event->as<ks::EventNetwork>()) {
             onNetwork(*p_network);
             return 1;
         }
-        if (const auto* p_step = dynamic_cast<const ks::EventStep*>(p_event)) {
+        if (const auto* p_step = p_event->as<ks::EventStep>()) {
             if (p_step->getStepCount() >= STEP_LIMIT) {
                 say("timed out");
                 ks::GameManager::getInstance().setGameOver();

@@ -55,7 +55,7 @@ public:
     }
 
     int eventHandler(const ks::Event* p_event) override {
-        const auto* p_key = dynamic_cast<const ks::EventKeyboard*>(p_event);
+        const auto* p_key = p_event->as<ks::EventKeyboard>();
         if (!p_key || p_key->getKeyboardAction() != ks::KEY_PRESSED)
             return 0;
         if (p_key->getKey() == ks::Key::Q || p_key->getKey() == ks::Key::ESCAPE)

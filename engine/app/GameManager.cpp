@@ -3,6 +3,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/PlatformSignals.h"
 #include "engine/core/PlatformTime.h"
 #include "engine/core/Random.h"
 #include "engine/io/InputManager.h"
@@ -96,8 +97,10 @@ GameManager& GameManager::getInstance() {
     return game_manager;
 }
 
-bool GameManager::startManager(Manager& manager, const char* started_text, const char* error_text) {
+bool GameManager::startManager(Manager& manager, const char* started_text, const char* error_text,
+                               const char* failure) {
     if (manager.startUp() != 0) {
+        setStartUpFailure(manager.getStartUpFailure().empty() ? failure : manager.getStartUpFailure());
         log().writeLog("%s", error_text);
         return false;
     }
@@ -117,10 +120,14 @@ int GameManager::startUp() {
         log().writeLog("GameManager::startup(): Already started.");
         return 0;
     }
+    // Caught before anything starts, so that a signal during start-up or the
+    // game's set-up still lets the game close cleanly.
+    platform::catchEndingSignals();
     Config& config = Config::getInstance();
     config.loadConfig("");
 
     if (log().startUp() != 0) {
+        setStartUpFailure(log().getStartUpFailure());
         log().writeLog("Error starting log manager!");
         return -1;
     }
@@ -135,19 +142,24 @@ int GameManager::startUp() {
     log().writeLog(5, "GameManager::startUp(): frame time is %d", m_frame_time);
 
     // The other managers, each after the ones it relies on, one call each:
-    //     if (!startManager(manager, "... started.", "Error starting ...!")) return -1;
-    if (!startManager(DisplayManager::getInstance(), "Display manager started.", "Error starting display manager!"))
+    //     if (!startManager(manager, "... started.", "Error starting ...!", "cannot ...")) return -1;
+    if (!startManager(DisplayManager::getInstance(), "Display manager started.", "Error starting display manager!",
+                      "cannot start the display"))
         return -1;
-    if (!startManager(InputManager::getInstance(), "Input manager started.", "Error starting input manager!"))
+    if (!startManager(InputManager::getInstance(), "Input manager started.", "Error starting input manager!",
+                      "cannot start the input"))
         return -1;
-    if (config.getNetworking() &&
-        !startManager(NetworkManager::getInstance(), "Network manager started.", "Error starting network manager!"))
+    if (config.getNetworking() && !startManager(NetworkManager::getInstance(), "Network manager started.",
+                                                "Error starting network manager!", "cannot start the network"))
         return -1;
-    if (!startManager(ResourceManager::getInstance(), "Resource manager started.", "Error starting resource manager!"))
+    if (!startManager(ResourceManager::getInstance(), "Resource manager started.", "Error starting resource manager!",
+                      "cannot start the resource manager"))
         return -1;
-    if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!"))
+    if (!startManager(WorldManager::getInstance(), "World manager started.", "Error starting world manager!",
+                      "cannot start the world"))
         return -1;
-    if (!startManager(PathManager::getInstance(), "Path manager started.", "Error starting path manager!"))
+    if (!startManager(PathManager::getInstance(), "Path manager started.", "Error starting path manager!",
+                      "cannot start the path finding"))
         return -1;
 
     WorldManager& world = WorldManager::getInstance();
@@ -176,18 +188,39 @@ void GameManager::run() {
     LoopState& loop = LoopState::getInstance();
     loop.setGameOver(false);
     loop.setStepCount(0);
-    while (!loop.getGameOver()) {
-        m_pacer.beginStep();
-        if (waitingForRoom()) {
-            waitForRoom();
-            m_pacer.finishStep(m_frame_time, loop.getStepCount());
-            continue;
-        }
-        step();
-        m_pacer.finishStep(m_frame_time, loop.getStepCount());
-        loop.setStepCount(loop.getStepCount() + 1);
-    }
+    while (!loop.getGameOver())
+        pacedStep();
     log().writeLog(1, "GameManager::run(): end of game loop");
+}
+
+int GameManager::runSteps(int steps) {
+    m_pacer.reset();
+    int done = 0;
+    while (done < steps && !getGameOver())
+        done += pacedStep() ? 1 : 0;
+    return done;
+}
+
+bool GameManager::pacedStep() {
+    LoopState& loop = LoopState::getInstance();
+    m_pacer.beginStep();
+    if (waitingForRoom()) {
+        waitForRoom();
+        m_pacer.finishStep(m_frame_time, loop.getStepCount());
+        return false;
+    }
+    stepWork();
+    // The step is counted after its sleep, so that a late step's warning
+    // carries the number of the step that ran late.
+    m_pacer.finishStep(m_frame_time, loop.getStepCount());
+    loop.setStepCount(loop.getStepCount() + 1);
+    return true;
+}
+
+void GameManager::step() {
+    stepWork();
+    LoopState& loop = LoopState::getInstance();
+    loop.setStepCount(loop.getStepCount() + 1);
 }
 
 bool GameManager::waitingForRoom() {
@@ -197,10 +230,19 @@ bool GameManager::waitingForRoom() {
 
 void GameManager::waitForRoom() {
     DisplayManager::getInstance().presentFrame();
-    InputManager::getInstance().getInput();
+    readInput();
 }
 
-void GameManager::step() {
+void GameManager::readInput() {
+    const int max_steps = Config::getInstance().getMaxSteps();
+    const bool last_step = max_steps > 0 && LoopState::getInstance().getStepCount() >= max_steps - 1;
+    if (platform::endingSignal() != 0 || last_step)
+        InputManager::getInstance().requestClose();
+    else
+        InputManager::getInstance().getInput();
+}
+
+void GameManager::stepWork() {
     if (!isPaused()) {
         const EventStep step_event(getStepCount());
         onEvent(&step_event);
@@ -209,7 +251,7 @@ void GameManager::step() {
     // input, network, world update, world drawing, and path finding in what
     // is left of the frame.
     DisplayManager::getInstance().presentFrame();
-    InputManager::getInstance().getInput();
+    readInput();
     if (Config::getInstance().getNetworking())
         pollNetwork(m_pacer, m_frame_time);
     // Read again after the input, which may set or clear it: a pause that
@@ -250,6 +292,7 @@ void GameManager::shutDown() {
     log().writeLog("** Game engine stopped **");
     log().shutDown();
     Manager::shutDown();
+    platform::releaseEndingSignals();
 }
 
 } // namespace ks

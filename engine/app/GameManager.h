@@ -18,18 +18,27 @@ public:
 
     /// Reads the configuration and starts every manager; 0 on success or when
     /// already started, -1 when a manager failed to start (those already
-    /// started keep running until shutDown).
+    /// started keep running until shutDown; getStartUpFailure says why).
+    /// From here to shutDown, SIGINT, SIGTERM and SIGHUP close the game as
+    /// the window's close button does, whatever the screen.
     int startUp() override;
     /// Stops every manager, the log last. Safe after a failed startUp.
     void shutDown() override;
 
-    /// Runs steps until game over is set, each at least one frame time long.
-    /// While the terminal drawn in is too small for the grid, the game waits:
-    /// the loop only shows the notice and reads the input (for an ending
-    /// signal), and no step is counted.
+    /// The game loop: counts steps from 0 and runs them, each at least one
+    /// frame time long, until game over is set (by the game, the window's
+    /// close button, an ending signal, or the max_steps setting). While the
+    /// terminal drawn in is too small for the grid, the game waits: the loop
+    /// only shows the notice and reads the input (for an ending signal), and
+    /// no step is counted.
     void run();
-    /// One step's work without the pacing: the step event, then each
-    /// manager's share of the step.
+    /// Runs at most the given number of steps, paced and counted as run()
+    /// does, carrying on from the present step count; returns earlier when
+    /// the game is over. The number of steps run. For tools and tests.
+    int runSteps(int steps);
+    /// One step without the pacing, counted as run() counts it: the step
+    /// event carries the present step count, each manager takes its share
+    /// of the step, and then the count grows by one.
     void step();
 
     /// Only the step event comes from the game manager.
@@ -68,9 +77,19 @@ private:
     // One turn of the loop while waiting: the display follows the terminal's
     // size and the input is read.
     static void waitForRoom();
+    // Reads this step's input, or closes the game when the program was asked
+    // to end (an ending signal, or the last step that max_steps allows).
+    static void readInput();
+    // One turn of the loop, paced; false when it waited for room and counted
+    // no step.
+    bool pacedStep();
+    // One step's work without the pacing or the count: the step event, then
+    // each manager's share of the step.
+    void stepWork();
 
-    // Starts one manager and logs the outcome; false when it failed.
-    static bool startManager(Manager& manager, const char* started_text, const char* error_text);
+    // Starts one manager and logs the outcome; false when it failed, with
+    // the manager's reason (or the given one) as this manager's.
+    bool startManager(Manager& manager, const char* started_text, const char* error_text, const char* failure);
     // Stops one manager and logs it.
     static void stopManager(Manager& manager, const char* stopped_text);
 

@@ -8,55 +8,12 @@
 #include "engine/presentation/DisplayManager.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace ks {
 
-namespace {
-
-bool parseStep(const char* text, int& step) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 1000000000)
-        return false;
-    step = static_cast<int>(value);
-    return true;
-}
-
-} // namespace
-
-int ReplaySession::parse(int argc, const char* const* argv, std::string& error) {
-    static const struct {
-        const char* name;
-        Mode mode;
-    } OPTIONS[] = {{"--record", RECORD}, {"--replay", REPLAY}, {"--verify", VERIFY}};
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--capture") {
-            if (i + 2 >= argc || !parseStep(argv[i + 1], m_capture_step) || argv[i + 2][0] == '\0') {
-                error = "--capture needs a step number and a file name";
-                return -1;
-            }
-            m_capture_file = argv[i + 2];
-            i += 2;
-            continue;
-        }
-        for (const auto& option : OPTIONS) {
-            if (std::string(argv[i]) != option.name)
-                continue;
-            if (m_mode != NONE) {
-                error = std::string("only one of --record, --replay and --verify may be given");
-                return -1;
-            }
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                error = std::string(option.name) + " needs a file name";
-                return -1;
-            }
-            m_mode = option.mode;
-            m_file = argv[++i];
-        }
-    }
-    return 0;
-}
+ReplaySession::ReplaySession(const ProgramOptions& options)
+    : m_mode(options.getReplayMode()), m_file(options.getReplayFile()), m_capture_step(options.getCaptureStep()),
+      m_capture_file(options.getCaptureFile()) {}
 
 void ReplaySession::anchorFiles() {
     m_file = DataFolder::anchored(m_file);
@@ -64,7 +21,7 @@ void ReplaySession::anchorFiles() {
 }
 
 void ReplaySession::prepare() {
-    if (m_mode != VERIFY)
+    if (m_mode != ProgramOptions::VERIFY)
         return;
     Config::getInstance().setOverrides("headless:true,");
     GameManager::getInstance().setLoopTimer(&m_unpaced_timer);
@@ -74,9 +31,9 @@ int ReplaySession::begin() {
     if (!m_capture_file.empty())
         DisplayManager::getInstance().captureFrame(m_capture_step, m_capture_file);
     Replay& replay = Replay::getInstance();
-    if (m_mode == RECORD)
+    if (m_mode == ProgramOptions::RECORD)
         replay.startRecording(0, GameManager::getVersion());
-    if (m_mode != REPLAY && m_mode != VERIFY)
+    if (m_mode != ProgramOptions::REPLAY && m_mode != ProgramOptions::VERIFY)
         return 0;
     InputRecording recording;
     std::string error;
@@ -95,7 +52,7 @@ int ReplaySession::begin() {
 int ReplaySession::finish() {
     Replay& replay = Replay::getInstance();
     const int steps = GameManager::getInstance().getStepCount();
-    if (m_mode == RECORD) {
+    if (m_mode == ProgramOptions::RECORD) {
         std::string error;
         if (replay.stopRecording(steps).save(m_file, error) != 0) {
             std::fprintf(stderr, "replay '%s': %s\n", m_file.c_str(), error.c_str());
@@ -105,10 +62,10 @@ int ReplaySession::finish() {
                                            m_file.c_str());
         return 0;
     }
-    if (m_mode != VERIFY && m_mode != REPLAY)
+    if (m_mode != ProgramOptions::VERIFY && m_mode != ProgramOptions::REPLAY)
         return 0;
     replay.stop();
-    return m_mode == VERIFY ? verdict() : 0;
+    return m_mode == ProgramOptions::VERIFY ? verdict() : 0;
 }
 
 int ReplaySession::verdict() const {

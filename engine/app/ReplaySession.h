@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/app/ProgramOptions.h"
 #include "engine/app/UnpacedLoopTimer.h"
 
 #include <string>
 
 namespace ks {
 
-/// The program's replay options, for any game on the engine:
+/// What the program's replay options (see ProgramOptions) do, for any game
+/// on the engine:
 ///
 ///     --record FILE    records the session into FILE when the program ends
 ///     --replay FILE    plays FILE back in the window at the normal speed
@@ -24,15 +26,8 @@ namespace ks {
 /// status 2. Without these options the program runs as it always has.
 class ReplaySession {
 public:
-    /// The option given: none, --record, --replay or --verify.
-    enum Mode { NONE, RECORD, REPLAY, VERIFY };
-
-    /// Reads the options; other arguments are left alone. -1, with the
-    /// reason in error, when an option lacks its file or comes twice.
-    int parse(int argc, const char* const* argv, std::string& error);
-
-    /// The option the arguments gave.
-    Mode getMode() const { return m_mode; }
+    /// A session for the options given.
+    explicit ReplaySession(const ProgramOptions& options);
 
     /// Makes the files named by the options absolute, taken from the working
     /// directory of now, for a program about to change its directory.
@@ -49,11 +44,13 @@ public:
     int finish();
 
 private:
+    using Mode = ProgramOptions::ReplayMode;
+
     int verdict() const;
 
-    Mode m_mode = NONE;
+    Mode m_mode;
     std::string m_file;
-    int m_capture_step = -1;
+    int m_capture_step;
     std::string m_capture_file;
     UnpacedLoopTimer m_unpaced_timer;
 };

@@ -57,6 +57,7 @@ void Config::loadConfig(std::string config_text) {
     loadDisplay();
     loadSize("terminal_key_hold", m_terminal_key_hold);
     loadSize("terminal_repeat_hold", m_terminal_repeat_hold);
+    loadInt("max_steps", m_max_steps);
     loadInt("grid_width", m_grid_width);
     loadInt("grid_height", m_grid_height);
     loadInt("quadtree_depth", m_quadtree_depth);

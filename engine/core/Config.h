@@ -92,6 +92,10 @@ public:
     /// The hold after each auto-repeat (terminal_repeat_hold), 120 by default.
     int getTerminalRepeatHold() const { return m_terminal_repeat_hold; }
     /// @}
+    /// The number of steps after which the game loop closes the game as a
+    /// window's close button does (max_steps): for headless runs that must
+    /// end by themselves. 0, the default, or less: no limit.
+    int getMaxSteps() const { return m_max_steps; }
 
 private:
     Config() = default;
@@ -131,6 +135,7 @@ private:
     // repeat; once it repeats, every 30 ms or so, a short wait suffices.
     int m_terminal_key_hold = 550;
     int m_terminal_repeat_hold = 120;
+    int m_max_steps = 0;
     // Read and kept, but no part of the engine uses them: the scene graph is
     // the simple one.
     int m_quadtree_threshold = 1;

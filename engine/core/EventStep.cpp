@@ -2,6 +2,6 @@
 
 namespace ks {
 
-EventStep::EventStep(int step_count) : m_step_count(step_count) { setType(STEP_EVENT); }
+EventStep::EventStep(int step_count) : Event(typeIdOf<EventStep>()), m_step_count(step_count) {}
 
 } // namespace ks

@@ -7,6 +7,9 @@ namespace ks {
 /// Sent by the game manager once per step of the game loop.
 class EventStep : public Event {
 public:
+    /// The type name (STEP_EVENT), by which as<EventStep>() knows the event.
+    static inline const std::string& TYPE = STEP_EVENT;
+
     /// A step event for the step of that number.
     explicit EventStep(int step_count = 0);
 

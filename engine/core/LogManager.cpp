@@ -4,7 +4,9 @@
 #include "engine/core/LoopState.h"
 #include "engine/core/Utility.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace ks {
@@ -36,6 +38,7 @@ int LogManager::startUp() {
     const std::string file_name = fileName();
     m_p_file = std::fopen(file_name.c_str(), "w");
     if (!m_p_file) {
+        setStartUpFailure("cannot write the log file '" + file_name + "': " + std::strerror(errno));
         writeLog("LogManager::startup(): Warning! Unable to open file '%s'.", file_name.c_str());
         return -1;
     }

@@ -14,6 +14,7 @@ int Manager::startUp() {
     if (m_is_started)
         LogManager::getInstance().writeLog(1, "Manager::startUp(): Warning! %s already started.", m_type.c_str());
     m_is_started = true;
+    m_start_up_failure.clear();
     return 0;
 }
 

@@ -31,9 +31,18 @@ public:
     void setType(const std::string& type) { m_type = type; }
     /// Whether startUp has run and shutDown has not since.
     bool isStarted() const { return m_is_started; }
+    /// Why the last startUp failed, in a few words for the player, such as
+    /// "cannot open a window: no display (DISPLAY is not set)"; empty when it
+    /// did not fail or gave no reason. The log keeps its own lines.
+    const std::string& getStartUpFailure() const { return m_start_up_failure; }
+
+protected:
+    /// Notes why startUp is failing; a later successful startUp forgets it.
+    void setStartUpFailure(const std::string& reason) { m_start_up_failure = reason; }
 
 private:
     std::string m_type = "Manager";
+    std::string m_start_up_failure;
     bool m_is_started = false;
 };
 

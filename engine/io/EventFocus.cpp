@@ -2,6 +2,6 @@
 
 namespace ks {
 
-EventFocus::EventFocus(bool has_focus) : m_has_focus(has_focus) { setType(FOCUS_EVENT); }
+EventFocus::EventFocus(bool has_focus) : Event(typeIdOf<EventFocus>()), m_has_focus(has_focus) {}
 
 } // namespace ks

@@ -10,6 +10,9 @@ namespace ks {
 /// may want to pause; the engine itself leaves that to the game.
 class EventFocus : public Event {
 public:
+    /// The type name (FOCUS_EVENT), by which as<EventFocus>() knows the event.
+    static inline const std::string& TYPE = FOCUS_EVENT;
+
     /// A focus event saying whether the window has the focus.
     explicit EventFocus(bool has_focus = false);
 

@@ -2,7 +2,7 @@
 
 namespace ks {
 
-EventKeyboard::EventKeyboard() { setType(KEYBOARD_EVENT); }
+EventKeyboard::EventKeyboard() : Event(typeIdOf<EventKeyboard>()) {}
 
 void EventKeyboard::setKey(Key key) { m_key = key; }
 

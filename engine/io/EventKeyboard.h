@@ -95,6 +95,9 @@ enum KeyboardAction : int {
 /// Sent by the input manager for a key that went down, went up or is held.
 class EventKeyboard : public Event {
 public:
+    /// The type name (KEYBOARD_EVENT), by which as<EventKeyboard>() knows the event.
+    static inline const std::string& TYPE = KEYBOARD_EVENT;
+
     /// A keyboard event with no key and no action yet.
     EventKeyboard();
 

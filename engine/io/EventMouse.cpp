@@ -2,6 +2,6 @@
 
 namespace ks {
 
-EventMouse::EventMouse() { setType(MOUSE_EVENT); }
+EventMouse::EventMouse() : Event(typeIdOf<EventMouse>()) {}
 
 } // namespace ks

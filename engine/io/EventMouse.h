@@ -26,6 +26,9 @@ enum class MouseButton : int {
 /// window's top-left corner; the view's place in the world is not added.
 class EventMouse : public Event {
 public:
+    /// The type name (MOUSE_EVENT), by which as<EventMouse>() knows the event.
+    static inline const std::string& TYPE = MOUSE_EVENT;
+
     /// A mouse event with no action, no button and the position (0, 0).
     EventMouse();
 

@@ -4,10 +4,7 @@
 
 namespace ks {
 
-EventNetwork::EventNetwork(int label) {
-    setType(NETWORK_EVENT);
-    setLabel(label);
-}
+EventNetwork::EventNetwork(int label) : Event(typeIdOf<EventNetwork>()) { setLabel(label); }
 
 void EventNetwork::setLabel(int label) {
     if (label < UNDEFINED_NETWORK_LABEL || label > NETWORK_DATA) {

@@ -16,6 +16,9 @@ enum NetworkLabel : int {
 /// are refused and stored as UNDEFINED_NETWORK_LABEL.
 class EventNetwork : public Event {
 public:
+    /// The type name (NETWORK_EVENT), by which as<EventNetwork>() knows the event.
+    static inline const std::string& TYPE = NETWORK_EVENT;
+
     /// A network event with the label.
     explicit EventNetwork(int label = UNDEFINED_NETWORK_LABEL);
 

@@ -3,13 +3,13 @@
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/LoopState.h"
+#include "engine/core/PlatformSignals.h"
 #include "engine/io/EventFocus.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/PlatformInput.h"
 #include "engine/io/Replay.h"
 #include "engine/io/TerminalInput.h"
 #include "engine/presentation/DisplayManager.h"
-#include "engine/presentation/PlatformTerminal.h"
 
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
@@ -269,6 +269,11 @@ void InputManager::getTerminalInput() {
         Replay::getInstance().noteClose(LoopState::getInstance().getStepCount());
         closeRequested();
     }
+}
+
+void InputManager::requestClose() const {
+    Replay::getInstance().noteClose(LoopState::getInstance().getStepCount());
+    closeRequested();
 }
 
 void InputManager::closeRequested() const {

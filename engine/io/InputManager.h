@@ -21,8 +21,8 @@ class TerminalInput;
 /// keyboard focus into a "ks-focus" event. Objects interested in them
 /// register here. In headless mode there is no window and it does nothing.
 /// When the display draws in a terminal, the terminal's keys and mouse take
-/// the window's place (see TerminalInput), and SIGINT, SIGTERM or SIGHUP is
-/// a close request.
+/// the window's place (see TerminalInput). The game loop turns SIGINT,
+/// SIGTERM and SIGHUP into a close request in every screen (requestClose).
 class InputManager : public EventManager {
 public:
     /// The one instance.
@@ -54,6 +54,10 @@ public:
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
     /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
+    /// Closes the game as the window's close button does, whatever the
+    /// screen: the close is noted for a recording and the game is over once
+    /// this step is done.
+    void requestClose() const;
 
     /// A keyboard event for the window library's key; its action is left for
     /// the caller to set.

@@ -41,6 +41,7 @@ NetworkManager& NetworkManager::getInstance() {
 
 int NetworkManager::startUp() {
     if (platform::startSockets() != 0) {
+        setStartUpFailure("cannot start the network (error " + std::to_string(platform::lastSocketError()) + ")");
         log().writeLog("NetworkManager::startUp(): Error! WSAStartup() code : %d", platform::lastSocketError());
         return 1;
     }

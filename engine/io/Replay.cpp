@@ -48,17 +48,17 @@ void Replay::noteInput(const Event& event, int loop_step) {
         return;
     RecordedInput input;
     input.step = loop_step - m_first_step;
-    if (const auto* p_keyboard = dynamic_cast<const EventKeyboard*>(&event)) {
+    if (const auto* p_keyboard = event.as<EventKeyboard>()) {
         input.kind = RecordedInput::KEYBOARD;
         input.action = p_keyboard->getKeyboardAction();
         input.code = static_cast<int>(p_keyboard->getKey());
-    } else if (const auto* p_mouse = dynamic_cast<const EventMouse*>(&event)) {
+    } else if (const auto* p_mouse = event.as<EventMouse>()) {
         input.kind = RecordedInput::MOUSE;
         input.action = p_mouse->getMouseAction();
         input.code = static_cast<int>(p_mouse->getMouseButton());
         input.x = p_mouse->getMousePosition().getX();
         input.y = p_mouse->getMousePosition().getY();
-    } else if (const auto* p_focus = dynamic_cast<const EventFocus*>(&event)) {
+    } else if (const auto* p_focus = event.as<EventFocus>()) {
         input.kind = RecordedInput::FOCUS;
         input.action = p_focus->hasFocus() ? 1 : 0;
     } else {

@@ -1,5 +1,6 @@
 #include "engine/io/TerminalInput.h"
 
+#include "engine/core/PlatformSignals.h"
 #include "engine/core/PlatformTime.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/InputManager.h"

@@ -42,6 +42,14 @@ int shakeCells(int offset, float cellSize) {
     return static_cast<int>(std::lround(static_cast<float>(offset) / cellSize));
 }
 
+// Why no X display could be reached, in the player's words.
+std::string noDisplayReason() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0')
+        return "no display (DISPLAY is not set)";
+    return std::string("no display at '") + name + "' (DISPLAY)";
+}
+
 } // namespace
 
 DisplayManager::DisplayManager() { setType("DisplayManager"); }
@@ -73,6 +81,7 @@ int DisplayManager::startUp() {
         // SFML aborts the process when it finds no display, so look first.
         const platform::DisplayConnection display;
         if (!display.isOpen()) {
+            setStartUpFailure("cannot open a window: " + noDisplayReason());
             log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
             return -1;
         }
@@ -85,6 +94,7 @@ int DisplayManager::startUp() {
         m_window = std::make_unique<sf::RenderWindow>(mode, sf::String(config.getWindowTitle()),
                                                       static_cast<sf::Uint32>(config.getWindowStyle()));
         if (!m_window->isOpen()) {
+            setStartUpFailure("cannot open a window");
             log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
             return -1;
         }
@@ -95,6 +105,7 @@ int DisplayManager::startUp() {
 
         const std::string fontFile = config.getFontFile();
         if (!m_font.loadFromFile(fontFile)) {
+            setStartUpFailure("cannot load the font '" + fontFile + "'");
             log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.", fontFile.c_str());
             return -1;
         }
@@ -125,6 +136,7 @@ int DisplayManager::startUp() {
 int DisplayManager::startTerminal() {
     LogManager& log = LogManager::getInstance();
     if (!platform::isTerminal(stdout) || !platform::isTerminal(stdin)) {
+        setStartUpFailure("cannot draw in the terminal: standard input and output are not both a terminal");
         log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal: no terminal on standard output and "
                      "input.");
         return -1;
@@ -134,6 +146,8 @@ int DisplayManager::startTerminal() {
                                                   terminalColorFor(config.getWindowBackgroundColor()));
     if (!m_terminal->open(stdout, stdin)) {
         const char* type = std::getenv("TERM");
+        setStartUpFailure(std::string("cannot draw in the terminal: unknown terminal type '") + (type ? type : "") +
+                          "'");
         log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal of type '%s'.", type ? type : "");
         m_terminal.reset();
         return -1;

@@ -1,5 +1,7 @@
 #include "engine/presentation/PlatformTerminal.h"
 
+#include "engine/core/PlatformSignals.h"
+
 #include <array>
 #include <chrono>
 #include <clocale>
@@ -36,7 +38,6 @@ struct Restore {
 };
 
 Restore g_restore;
-volatile std::sig_atomic_t g_ending_signal = 0;
 SCREEN* g_screen = nullptr;
 
 constexpr std::array ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
@@ -135,13 +136,16 @@ void restoreTerminalNow() {
     }
 }
 
+// The engine's own catch of these signals stands aside while a session is
+// open: this one also gives the terminal back before a second signal ends
+// the program.
 void onEndingSignal(int signal_number) {
-    if (g_ending_signal != 0) {
+    if (endingSignal() != 0) {
         // Asked twice: the loop did not end in time, so end here.
         restoreTerminalNow();
         _exit(128 + signal_number);
     }
-    g_ending_signal = signal_number;
+    noteEndingSignal(signal_number);
 }
 
 void onFatalSignal(int signal_number) {
@@ -171,7 +175,6 @@ void installHandler(int signal_number, void (*handler)(int)) {
 }
 
 void installHandlers() {
-    g_ending_signal = 0;
     for (int signal_number : ENDING_SIGNALS)
         installHandler(signal_number, onEndingSignal);
     for (int signal_number : FATAL_SIGNALS)
@@ -309,7 +312,5 @@ void TerminalSession::blank() { werase(stdscr); }
 void TerminalSession::repaintAll() { clearok(stdscr, TRUE); }
 
 void TerminalSession::update() { wrefresh(stdscr); }
-
-int endingSignal() { return g_ending_signal; }
 
 } // namespace ks::platform

@@ -12,7 +12,8 @@ bool isTerminal(std::FILE* stream);
 /// a full-screen picture: keys arrive one by one without echo, the cursor is
 /// hidden, the alternate screen is shown, and only the cells that changed are
 /// written. While it is open, SIGINT, SIGTERM and SIGHUP are noted for the
-/// loop to end cleanly (a second one ends the program at once), and a fatal
+/// loop to end cleanly (platform::endingSignal; a second one gives the
+/// terminal back and ends the program at once), and a fatal
 /// signal gives the terminal back before the program dies, so the terminal is
 /// never left in raw mode. Only one can be open at a time.
 class TerminalSession {
@@ -74,9 +75,5 @@ private:
     // The character locale of before open, given back by close.
     std::string m_previous_locale;
 };
-
-/// The ending signal (SIGINT, SIGTERM or SIGHUP) that arrived while a session
-/// was open, or 0.
-int endingSignal();
 
 } // namespace ks::platform

@@ -2,11 +2,9 @@
 
 namespace ks {
 
-EventCollision::EventCollision() { setType(COLLISION_EVENT); }
+EventCollision::EventCollision() : Event(typeIdOf<EventCollision>()) {}
 
 EventCollision::EventCollision(Object* p_o1, Object* p_o2, Vector position)
-    : m_position(position), m_p_obj1(p_o1), m_p_obj2(p_o2) {
-    setType(COLLISION_EVENT);
-}
+    : Event(typeIdOf<EventCollision>()), m_position(position), m_p_obj1(p_o1), m_p_obj2(p_o2) {}
 
 } // namespace ks

@@ -11,6 +11,9 @@ class Object;
 /// 2 the one it ran into, and the position is where object 1 was moving to.
 class EventCollision : public Event {
 public:
+    /// The type name (COLLISION_EVENT), by which as<EventCollision>() knows the event.
+    static inline const std::string& TYPE = COLLISION_EVENT;
+
     /// A collision event without objects.
     EventCollision();
     /// The collision of the moving object p_o1 with p_o2, moving to position.

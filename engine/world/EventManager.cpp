@@ -20,10 +20,17 @@ std::map<std::string, EventManager::Producer>& claimedEventTypes() {
 
 } // namespace
 
-int EventManager::findEvent(const std::string& event_type) const {
-    for (int i = 0; i < m_event_count; ++i)
-        if (m_event_names[i] == event_type)
-            return i;
+int EventManager::findEvent(EventTypeId type_id) const {
+    for (std::size_t i = 0; i < m_interests.size(); ++i)
+        if (m_interests[i].type_id == type_id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int EventManager::findEventByName(const std::string& event_type) const {
+    for (std::size_t i = 0; i < m_interests.size(); ++i)
+        if (EventTypeTable::nameOf(m_interests[i].type_id) == event_type)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -33,54 +40,35 @@ int EventManager::registerInterest(Object* p_o, const std::string& event_type) {
                                            getType().c_str(), event_type.c_str());
         return -1;
     }
-    const int slot = findEvent(event_type);
+    const EventTypeId type_id = EventTypeTable::idOf(event_type);
+    const int slot = findEvent(type_id);
     if (slot >= 0)
-        return m_interest[slot]->insert(p_o);
-    if (m_event_count == MAX_EVENTS)
-        return -1;
+        return m_interests[slot].objects->insert(p_o);
     // A new list: one that fell out of use may still be walked by a delivery.
-    auto p_interest = std::make_shared<SlotList>();
-    if (p_interest->insert(p_o) != 0)
+    auto p_objects = std::make_shared<SlotList>();
+    if (p_objects->insert(p_o) != 0)
         return -1;
-    m_event_names[m_event_count] = event_type;
-    m_interest[m_event_count] = std::move(p_interest);
-    ++m_event_count;
+    m_interests.push_back({type_id, std::move(p_objects)});
     return 0;
 }
 
 int EventManager::unregisterInterest(Object* p_o, const std::string& event_type) {
-    const int slot = findEvent(event_type);
-    if (slot < 0 || m_interest[slot]->remove(p_o) != 0)
+    const EventTypeId type_id = EventTypeTable::find(event_type);
+    const int slot = type_id < 0 ? -1 : findEvent(type_id);
+    if (slot < 0 || m_interests[slot].objects->remove(p_o) != 0)
         return -1;
-    if (m_interest[slot]->isEmpty()) {
-        // Close the gap so that the slots in use stay contiguous and ordered.
-        for (int i = slot; i < m_event_count - 1; ++i) {
-            m_event_names[i] = m_event_names[i + 1];
-            m_interest[i] = m_interest[i + 1];
-        }
-        --m_event_count;
-        m_interest[m_event_count].reset();
-    }
+    // The slots in use stay contiguous and in the order of registration.
+    if (m_interests[slot].objects->isEmpty())
+        m_interests.erase(m_interests.begin() + slot);
     return 0;
 }
 
 int EventManager::onEvent(const Event* p_event) const {
-    const std::string event_type = p_event->getType();
-    if (event_type == UNDEFINED_EVENT) {
-        LogManager::getInstance().writeLog(1, "Manager(%s)::onEvent(): Warning! Event type %s is undefined.",
-                                           getType().c_str(), event_type.c_str());
-        return 0;
-    }
-    if (!isValid(event_type)) {
-        LogManager::getInstance().writeLog(1, "Manager(%s)::onEvent(): Error! Event type %s not valid.",
-                                           getType().c_str(), event_type.c_str());
-        return 0;
-    }
-    // Each type has one slot, so one list holds every receiver.
-    const int slot = findEvent(event_type);
+    const int slot = m_matching_by_name ? slotByName(p_event) : slotById(p_event);
     if (slot < 0)
         return 0;
-    const std::shared_ptr<SlotList> p_receivers = m_interest[slot];
+    // Each type has one slot, so one list holds every receiver.
+    const std::shared_ptr<SlotList> p_receivers = m_interests[slot].objects;
     SlotListWalk walk(*p_receivers);
     int count = 0;
     while (Object* p_o = walk.next()) {
@@ -92,11 +80,54 @@ int EventManager::onEvent(const Event* p_event) const {
     return count;
 }
 
-ObjectList EventManager::getInterested(const std::string& event_type) const {
-    const int slot = findEvent(event_type);
-    return slot >= 0 ? m_interest[slot]->toObjectList() : ObjectList();
+int EventManager::slotById(const Event* p_event) const {
+    const EventTypeId type_id = p_event->getTypeId();
+    if (type_id == UNDEFINED_EVENT_ID)
+        return refuseUndefined(p_event);
+    if (!producesType(type_id, p_event->getType()))
+        return refuseInvalid(p_event);
+    return findEvent(type_id);
 }
 
+int EventManager::slotByName(const Event* p_event) const {
+    const std::string event_type = p_event->getType();
+    if (event_type == UNDEFINED_EVENT)
+        return refuseUndefined(p_event);
+    if (!isValid(event_type))
+        return refuseInvalid(p_event);
+    return findEventByName(event_type);
+}
+
+bool EventManager::producesType(EventTypeId type_id, const std::string& event_type) const {
+    const auto index = static_cast<std::size_t>(type_id);
+    if (index < m_produced_types.size() && m_produced_types[index])
+        return true;
+    // A refusal is asked again each time, so that its log lines stay.
+    if (!isValid(event_type))
+        return false;
+    if (index >= m_produced_types.size())
+        m_produced_types.resize(index + 1, false);
+    m_produced_types[index] = true;
+    return true;
+}
+
+int EventManager::refuseUndefined(const Event* p_event) const {
+    LogManager::getInstance().writeLog(1, "Manager(%s)::onEvent(): Warning! Event type %s is undefined.",
+                                       getType().c_str(), p_event->getType().c_str());
+    return -1;
+}
+
+int EventManager::refuseInvalid(const Event* p_event) const {
+    LogManager::getInstance().writeLog(1, "Manager(%s)::onEvent(): Error! Event type %s not valid.", getType().c_str(),
+                                       p_event->getType().c_str());
+    return -1;
+}
+
+ObjectList EventManager::getInterested(const std::string& event_type) const {
+    const EventTypeId type_id = EventTypeTable::find(event_type);
+    const int slot = type_id < 0 ? -1 : findEvent(type_id);
+    return slot >= 0 ? m_interests[slot].objects->toObjectList() : ObjectList();
+}
 void EventManager::claimEventType(const std::string& event_type, Producer producer) {
     claimedEventTypes()[event_type] = producer;
 }

@@ -1,29 +1,30 @@
 #pragma once
 
+#include "engine/core/EventTypeTable.h"
 #include "engine/core/Manager.h"
 #include "engine/world/ObjectList.h"
 #include "engine/world/SlotList.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ks {
 
 class Event;
 class Object;
 
-/// The most event types one manager keeps interest lists for.
-constexpr int MAX_EVENTS = 100;
-
 /// A manager that produces events for objects: the publish-subscribe table
 /// through which objects register interest in an event type and receive the
 /// events of that type. Which types a manager produces is decided by its
-/// isValid.
+/// isValid, whose answer for a type must not change: delivery asks it once
+/// per type that it accepts and remembers the answer. The table has a list
+/// for every type with at least one interested object, as many as there
+/// are, and finds an event's list by the id of its type (EventTypeTable).
 class EventManager : public Manager {
 public:
     /// Adds the object to the interest list of the event type; -1 when this
-    /// manager does not produce the type, the pointer is null, or the table
-    /// of MAX_EVENTS types is full.
+    /// manager does not produce the type or the pointer is null.
     int registerInterest(Object* p_o, const std::string& event_type);
     /// Removes the object's first registration for the type; -1 if it has none.
     int unregisterInterest(Object* p_o, const std::string& event_type);
@@ -35,9 +36,10 @@ public:
     int onEvent(const Event* p_event) const;
 
     /// The number of event types with at least one interested object.
-    int getEventCount() const { return m_event_count; }
-    /// The event type in table slot i (0 to getEventCount() - 1).
-    std::string getEventName(int i) const { return m_event_names[i]; }
+    int getEventCount() const { return static_cast<int>(m_interests.size()); }
+    /// The event type in table slot i (0 to getEventCount() - 1), in the
+    /// order the types were first registered.
+    std::string getEventName(int i) const { return EventTypeTable::nameOf(m_interests[i].type_id); }
     /// The objects interested in the event type (empty if none).
     ObjectList getInterested(const std::string& event_type) const;
 
@@ -53,14 +55,37 @@ public:
     /// world manager.
     static EventManager& producerOf(const std::string& event_type);
 
-private:
-    int findEvent(const std::string& event_type) const;
+    /// Matches events to their lists by comparing type names, as the engine
+    /// once did, instead of type ids: the reference that the event delivery
+    /// benchmark measures the ids against. Off by default.
+    void setMatchingByName(bool by_name) { m_matching_by_name = by_name; }
 
-    int m_event_count = 0;
-    std::string m_event_names[MAX_EVENTS];
-    // Shared, so that a delivery under way keeps walking its list when a
-    // handler empties it and the type's slot is closed.
-    std::shared_ptr<SlotList> m_interest[MAX_EVENTS];
+private:
+    // The interest list of one event type.
+    struct Interest {
+        EventTypeId type_id;
+        // Shared, so that a delivery under way keeps walking its list when a
+        // handler empties it and the type's slot is closed.
+        std::shared_ptr<SlotList> objects;
+    };
+
+    // The slot of the type, or -1.
+    int findEvent(EventTypeId type_id) const;
+    int findEventByName(const std::string& event_type) const;
+    // The slot of the event's type, found by its id or by its name; -1 when
+    // no object is interested, or (logged) when the event is refused.
+    int slotById(const Event* p_event) const;
+    int slotByName(const Event* p_event) const;
+    // Whether this manager produces the type; isValid's yes is remembered.
+    bool producesType(EventTypeId type_id, const std::string& event_type) const;
+    // Log the refusal of an event; -1.
+    int refuseUndefined(const Event* p_event) const;
+    int refuseInvalid(const Event* p_event) const;
+
+    std::vector<Interest> m_interests;
+    // By type id: whether isValid accepted the type.
+    mutable std::vector<bool> m_produced_types;
+    bool m_matching_by_name = false;
 };
 
 } // namespace ks

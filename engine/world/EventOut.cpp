@@ -2,6 +2,6 @@
 
 namespace ks {
 
-EventOut::EventOut() { setType(OUT_EVENT); }
+EventOut::EventOut() : Event(typeIdOf<EventOut>()) {}
 
 } // namespace ks

@@ -2,6 +2,6 @@
 
 namespace ks {
 
-EventPath::EventPath() { setType(PATH_EVENT); }
+EventPath::EventPath() : Event(typeIdOf<EventPath>()) {}
 
 } // namespace ks

@@ -9,6 +9,9 @@ namespace ks {
 /// search's result code and, when one was found, the path.
 class EventPath : public Event {
 public:
+    /// The type name (PATH_EVENT), by which as<EventPath>() knows the event.
+    static inline const std::string& TYPE = PATH_EVENT;
+
     /// A path event with result 0 (PathFind::FAILED) and an empty path.
     EventPath();
 

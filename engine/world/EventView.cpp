@@ -2,10 +2,9 @@
 
 namespace ks {
 
-EventView::EventView() { setType(VIEW_EVENT); }
+EventView::EventView() : Event(typeIdOf<EventView>()) {}
 
-EventView::EventView(const std::string& tag, int value, bool delta) : m_tag(tag), m_value(value), m_delta(delta) {
-    setType(VIEW_EVENT);
-}
+EventView::EventView(const std::string& tag, int value, bool delta)
+    : Event(typeIdOf<EventView>()), m_tag(tag), m_value(value), m_delta(delta) {}
 
 } // namespace ks

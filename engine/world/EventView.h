@@ -8,6 +8,9 @@ namespace ks {
 /// value is added to theirs, otherwise it replaces theirs.
 class EventView : public Event {
 public:
+    /// The type name (VIEW_EVENT), by which as<EventView>() knows the event.
+    static inline const std::string& TYPE = VIEW_EVENT;
+
     /// A view event with an empty tag.
     EventView();
     /// A view event for the view objects of the tag, adding the value with

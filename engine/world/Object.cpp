@@ -308,11 +308,11 @@ std::string Object::getEventName(int index) const {
 }
 
 int Object::eventHandler(const Event* p_event) {
-    if (p_event->getType() != PATH_EVENT)
-        return 0;
-    const EventPath* p_path_event = dynamic_cast<const EventPath*>(p_event);
+    const EventPath* p_path_event = p_event->as<EventPath>();
     if (!p_path_event) {
-        LogManager::getInstance().writeLog("Object::eventHandler(): Error! Dynamic cast to EventPath failed.");
+        // Some other class under the path event's type name.
+        if (p_event->getTypeId() == Event::typeIdOf<EventPath>())
+            LogManager::getInstance().writeLog("Object::eventHandler(): Error! Dynamic cast to EventPath failed.");
         return 0;
     }
     if (p_path_event->getStatus() == PathFind::FOUND) {

@@ -107,10 +107,10 @@ void ViewObject::setBorder(bool border) {
 }
 
 int ViewObject::eventHandler(const Event* p_event) {
-    if (p_event->getType() != VIEW_EVENT)
+    const EventView* p_view_event = p_event->as<EventView>();
+    if (!p_view_event)
         return Object::eventHandler(p_event);
-    const EventView* p_view_event = dynamic_cast<const EventView*>(p_event);
-    if (!p_view_event || p_view_event->getTag() != m_view_string)
+    if (p_view_event->getTag() != m_view_string)
         return 0;
     if (p_view_event->getDelta())
         setValue(saturatingAdd(m_value, p_view_event->getValue()));

@@ -125,6 +125,46 @@ TEST_F(GameManagerTest, LoopRunsStepsUntilGameOver) {
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\d\d:\d\d:\d\d    4 GameManager::run\(\): end of game loop\n)")));
 }
 
+// step() and runSteps() count as run() does: the step event carries the
+// count, which grows by one per step; runSteps carries on from the count,
+// paces its steps and stops early at game over. max_steps closes the game in
+// the last step it allows, as a window's close button would.
+TEST_F(GameManagerTest, StepAndRunStepsCountAsTheLoopDoesAndMaxStepsCloses) {
+    m_env.writeConfig("headless:true,max_steps:9,");
+    kstest::ScriptedTimer timer;
+    m_game.setLoopTimer(&timer);
+    ASSERT_EQ(m_game.startUp(), 0);
+    std::vector<int> steps_seen;
+    {
+        kstest::RecordingObject object;
+        object.on_event = [&](const ks::Event* p_event) {
+            steps_seen.push_back(p_event->as<ks::EventStep>()->getStepCount());
+            timer.work(5);
+        };
+        object.registerInterest(ks::STEP_EVENT);
+        m_game.step();
+        m_game.step();
+        EXPECT_EQ(m_game.getStepCount(), 2);
+        EXPECT_TRUE(timer.sleeps.empty()) << "step() is not paced";
+
+        EXPECT_EQ(m_game.runSteps(3), 3);
+        EXPECT_EQ(m_game.getStepCount(), 5);
+        EXPECT_EQ(timer.sleeps, (std::vector<int>{28, 28, 28}));
+        EXPECT_FALSE(m_game.getGameOver());
+
+        // Steps 5 to 8 run; the close comes in step 8, the ninth.
+        EXPECT_EQ(m_game.runSteps(100), 4);
+        EXPECT_TRUE(m_game.getGameOver());
+        EXPECT_EQ(m_game.getStepCount(), 9);
+        EXPECT_EQ(m_game.runSteps(100), 0);
+        EXPECT_EQ(steps_seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    m_game.shutDown();
+    m_game.setLoopTimer(nullptr);
+    EXPECT_TRUE(std::regex_search(m_env.readLog(), std::regex(R"(\d\d:\d\d:\d\d    8 InputManager::getInput\(\): )"
+                                                              R"(Window close event. Setting game over.\n)")));
+}
+
 // The random generator's next draws, for comparing sequences.
 std::vector<int> draws() {
     std::vector<int> values;

@@ -31,6 +31,58 @@ TEST(Event, EachKindCarriesItsType) {
         EXPECT_EQ(p_event->getType(), type);
 }
 
+// as<T>() gives the event as its own class, and null for every other; a
+// plain event given another class's type name is not taken for that class,
+// and a subclass still counts as its base.
+TEST(Event, AsGivesTheEventAsItsClassOrNull) {
+    const ks::EventKeyboard keyboard;
+    const ks::Event& event = keyboard;
+    EXPECT_EQ(event.as<ks::EventKeyboard>(), &keyboard);
+    EXPECT_EQ(event.as<ks::EventMouse>(), nullptr);
+    EXPECT_EQ(event.as<ks::EventStep>(), nullptr);
+
+    ks::Event impostor;
+    impostor.setType(ks::KEYBOARD_EVENT);
+    EXPECT_EQ(impostor.as<ks::EventKeyboard>(), nullptr);
+
+    ks::EventKeyboard renamed;
+    renamed.setType("my-keys");
+    EXPECT_EQ(renamed.as<ks::EventKeyboard>(), nullptr);
+
+    struct Chord : ks::EventKeyboard {};
+    const Chord chord;
+    EXPECT_EQ(static_cast<const ks::Event&>(chord).as<ks::EventKeyboard>(), &chord);
+}
+
+// A type name gets one id for the whole program, the first time it is
+// named, and keeps it; any number of names can have one.
+TEST(Event, TypeNamesAreInternedOnce) {
+    using Table = ks::EventTypeTable;
+    EXPECT_EQ(Table::idOf("ks-undefined"), ks::UNDEFINED_EVENT_ID);
+    EXPECT_EQ(ks::Event().getTypeId(), ks::UNDEFINED_EVENT_ID);
+    const ks::EventTypeId step = Table::idOf(ks::STEP_EVENT);
+    EXPECT_EQ(ks::EventStep(4).getTypeId(), step);
+    EXPECT_EQ(Table::nameOf(step), "ks-step");
+
+    EXPECT_EQ(Table::find("named-later"), -1);
+    const int before = Table::size();
+    for (int i = 0; i < 500; ++i)
+        EXPECT_EQ(Table::idOf("type-" + std::to_string(i)), before + i);
+    EXPECT_EQ(Table::size(), before + 500);
+    EXPECT_EQ(Table::idOf("type-7"), before + 7);
+    EXPECT_EQ(Table::find("type-499"), before + 499);
+    EXPECT_EQ(Table::nameOf(before + 499), "type-499");
+    // Case counts; an id never given names the undefined type.
+    EXPECT_NE(Table::idOf("KS-STEP"), step);
+    EXPECT_EQ(Table::nameOf(-1), "ks-undefined");
+    EXPECT_EQ(Table::nameOf(Table::size()), "ks-undefined");
+
+    ks::Event event;
+    event.setType("type-42");
+    EXPECT_EQ(event.getTypeId(), before + 42);
+    EXPECT_EQ(event.getType(), "type-42");
+}
+
 TEST(Event, FreshInputEventsAreUndefined) {
     const ks::EventKeyboard keyboard;
     EXPECT_EQ(static_cast<int>(keyboard.getKey()), -1);

@@ -1,7 +1,7 @@
 // The real program started with a display but without a usable font: the
 // font file is missing, or is not a font at all. Either way the display
 // cannot start, the program says why in its log, closes its window and exits
-// with status 0.
+// with status 1.
 #include "tests/support/GameProcess.h"
 #include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
@@ -16,7 +16,7 @@ namespace {
 
 class BadFontTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadFontTest, ProgramExitsWithZeroAndTheReasonInTheLog) {
+TEST_P(BadFontTest, ProgramExitsWithOneAndTheReasonInTheLog) {
     kstest::TestEnvironment env;
     const std::filesystem::path folder = env.dir() / "run";
     std::filesystem::create_directories(folder);
@@ -26,7 +26,7 @@ TEST_P(BadFontTest, ProgramExitsWithZeroAndTheReasonInTheLog) {
 
     kstest::GameProcess game(kstest::binaryDir() / "kestrune-game", folder, {});
     ASSERT_TRUE(game.started());
-    EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(0)) << env.readLog();
+    EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(1)) << env.readLog();
 
     EXPECT_TRUE(
         kstest::logHasInOrder(env.readLog(), {"DisplayManager::startUp(): Unable to load font from file 'ks-font.ttf'.",

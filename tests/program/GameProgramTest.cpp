@@ -1,24 +1,33 @@
 // The real program started where there is no X display to open a window on.
-#include "tests/support/GameProcess.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 namespace {
 
 // DISPLAY unset, or naming a server that is not there: either way the
-// program explains itself in the log and exits normally, without the abort
-// that SFML would give it.
-class GameProgramNoDisplayTest : public ::testing::TestWithParam<std::optional<std::string>> {};
+// program says why on standard error and in the log and exits with status 1,
+// without the abort that SFML would give it.
+class GameProgramNoDisplayTest : public ::testing::TestWithParam<std::pair<std::optional<std::string>, std::string>> {};
 
-TEST_P(GameProgramNoDisplayTest, ExitsWithZeroAndTheReasonInTheLog) {
+TEST_P(GameProgramNoDisplayTest, ExitsWithOneAndTheReasonOnStandardError) {
     kstest::TestEnvironment env;
-    kstest::GameProcess game(kstest::binaryDir() / "kestrune-game", env.dir(), {{"DISPLAY", GetParam()}});
-    ASSERT_TRUE(game.started());
-    EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), std::optional<int>(0));
+    const auto& [display, reason] = GetParam();
+    if (display)
+        setenv("DISPLAY", display->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    const kstest::ToolRun run = kstest::runTool("kestrune-game", {}, env.dir());
+    EXPECT_EQ(run.status, 1) << run.errors;
+    // Below whatever the log wrote there once it was closed.
+    EXPECT_EQ(kstest::lastLine(run.errors), "kestrune-game: cannot open a window: " + reason) << run.errors;
+    EXPECT_EQ(kstest::occurrences(run.errors, "kestrune-game:"), 1) << run.errors;
 
     const std::string log = env.readLog();
     const std::string lines[] = {"DisplayManager::startUp(): Unable to allocate window!",
@@ -33,6 +42,9 @@ TEST_P(GameProgramNoDisplayTest, ExitsWithZeroAndTheReasonInTheLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnsetOrAbsent, GameProgramNoDisplayTest,
-                         ::testing::Values(std::nullopt, std::optional<std::string>(":4711")));
+                         ::testing::Values(std::make_pair(std::optional<std::string>(),
+                                                          std::string("no display (DISPLAY is not set)")),
+                                           std::make_pair(std::optional<std::string>(":4711"),
+                                                          std::string("no display at ':4711' (DISPLAY)"))));
 
 } // namespace

@@ -31,7 +31,9 @@ pid_t startGame(const fs::path& folder, const fs::path& errors) {
     return pid;
 }
 
-TEST(Program, FailedStartReportsTheWorkingDirectoryAndExitsWithZero) {
+// The reason on standard error's last line and status 1: a failure does not
+// pass for success.
+TEST(Program, FailedStartReportsTheWorkingDirectoryAndTheReasonAndExitsWithOne) {
     kstest::TestEnvironment env;
     setenv("KESTRUNE_LOG", (env.dir() / "missing-folder" / "game.log").c_str(), 1);
     const fs::path errors = env.dir() / "stderr.txt";
@@ -41,9 +43,12 @@ TEST(Program, FailedStartReportsTheWorkingDirectoryAndExitsWithZero) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 
     const std::string text = kstest::readFile(errors);
+    EXPECT_EQ(kstest::lastLine(text), "kestrune-game: cannot write the log file '" +
+                                          (env.dir() / "missing-folder" / "game.log").string() +
+                                          "': No such file or directory");
     const std::string cwd = fs::canonical(env.dir()).string();
     EXPECT_TRUE(kstest::containsInOrder(text, " Working directory: " + cwd + "\n", " Error starting game manager!\n"));
     EXPECT_TRUE(kstest::containsInOrder(text, "Error starting game manager!", "** Game engine stopped **"));

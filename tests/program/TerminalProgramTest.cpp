@@ -3,6 +3,7 @@
 // enhancement, whose keys come with their releases, and none at all.
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -115,14 +116,17 @@ TEST(TerminalProgramTest, PlainKeysWhereTheTerminalHasNoReleases) {
 }
 
 // Without a terminal on its standard streams, the program explains itself
-// in the log and ends normally.
+// on standard error and in the log, and exits with status 1.
 TEST(TerminalProgramTest, NoTerminalIsReportedAndTheProgramEnds) {
     kstest::TestEnvironment env;
+    const std::string errors = (env.dir() / "stderr.txt").string();
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         dup2(null, 1);
+        if (!freopen(errors.c_str(), "w", stderr))
+            _exit(127);
         setsid();
         const std::string program = (kstest::binaryDir() / "kestrune-game").string();
         if (chdir((kstest::sourceDir() / "data").c_str()) != 0)
@@ -135,7 +139,9 @@ TEST(TerminalProgramTest, NoTerminalIsReportedAndTheProgramEnds) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(kstest::lastLine(kstest::readFile(errors)),
+              "kestrune-game: cannot draw in the terminal: standard input and output are not both a terminal");
     const std::string log = env.readLog();
     EXPECT_NE(log.find("Unable to draw in the terminal: no terminal on standard output and input."), std::string::npos)
         << log;

@@ -47,6 +47,11 @@ bool GameProcess::running() {
     return !m_reaped;
 }
 
+void GameProcess::signal(int signal_number) {
+    if (running())
+        kill(m_pid, signal_number);
+}
+
 std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (running()) {

@@ -26,6 +26,8 @@ public:
 
     bool started() const { return m_pid > 0; }
     bool running();
+    // Sends the signal to the program while it runs.
+    void signal(int signal_number);
     // The exit status once the program has exited, or nullopt when it is
     // still running after the timeout (or was ended by a signal).
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);

@@ -30,4 +30,12 @@ inline int occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The text's last line, without its line end.
+inline std::string lastLine(const std::string& text) {
+    std::string body = text;
+    if (!body.empty() && body.back() == '\n')
+        body.pop_back();
+    return body.substr(body.find_last_of('\n') + 1);
+}
+
 } // namespace kstest

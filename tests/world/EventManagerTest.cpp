@@ -117,18 +117,54 @@ TEST_F(ManagerTest, RegistrationWithTheWrongManagerIsRefused) {
                          "Manager(GameManager)::registerInterest(): Event 'ks-keyboard' not valid for this Manager\n"));
 }
 
-TEST_F(ManagerTest, TableHoldsAtMostOneHundredTypes) {
+// The table once stopped at 100 types; now it takes as many as are
+// registered, keeps them in order and delivers to each by its id.
+TEST_F(ManagerTest, TableTakesAnyNumberOfTypes) {
     AnyEventManager manager;
     RecordingObject object;
-    for (int i = 0; i < ks::MAX_EVENTS; ++i)
+    const int types = 1000;
+    for (int i = 0; i < types; ++i)
         ASSERT_EQ(manager.registerInterest(&object, "type-" + std::to_string(i)), 0);
-    const std::string log_before = m_env.readLog();
-    EXPECT_EQ(manager.registerInterest(&object, "one-too-many"), -1);
-    EXPECT_EQ(manager.getEventCount(), ks::MAX_EVENTS);
-    // A type already in the table still takes more objects.
+    EXPECT_EQ(manager.getEventCount(), types);
+    EXPECT_EQ(manager.getEventName(0), "type-0");
+    EXPECT_EQ(manager.getEventName(types - 1), "type-999");
     RecordingObject other;
-    EXPECT_EQ(manager.registerInterest(&other, "type-99"), 0);
-    EXPECT_EQ(stopAndReadLog(), log_before);
+    EXPECT_EQ(manager.registerInterest(&other, "type-999"), 0);
+
+    ks::Event last;
+    last.setType("type-999");
+    ks::Event middle;
+    middle.setType("type-500");
+    EXPECT_EQ(manager.onEvent(&last), 2);
+    EXPECT_EQ(manager.onEvent(&middle), 1);
+    EXPECT_EQ(object.received, (std::vector<std::string>{"type-999", "type-500"}));
+    EXPECT_EQ(other.received, std::vector<std::string>{"type-999"});
+}
+
+// The reference way of matching, by names, delivers and refuses exactly as
+// the ids do.
+TEST_F(ManagerTest, MatchingByNameDeliversAsMatchingByIds) {
+    RecordingObject first, second;
+    first.registerInterest(ks::STEP_EVENT);
+    second.registerInterest(ks::STEP_EVENT);
+    const ks::EventStep step(0);
+    const ks::EventKeyboard keyboard;
+    const ks::Event undefined;
+    for (bool by_name : {false, true}) {
+        m_game.setMatchingByName(by_name);
+        EXPECT_EQ(m_game.onEvent(&step), 2) << by_name;
+        EXPECT_EQ(m_game.onEvent(&keyboard), 0) << by_name;
+        EXPECT_EQ(m_game.onEvent(&undefined), 0) << by_name;
+    }
+    m_game.setMatchingByName(false);
+    EXPECT_EQ(first.received, (std::vector<std::string>{"ks-step", "ks-step"}));
+    EXPECT_EQ(second.received, first.received);
+    const std::string log = stopAndReadLog();
+    EXPECT_EQ(kstest::occurrences(log, "Manager(GameManager)::onEvent(): Error! Event type ks-keyboard not valid.\n"),
+              2);
+    EXPECT_EQ(
+        kstest::occurrences(log, "Manager(GameManager)::onEvent(): Warning! Event type ks-undefined is undefined.\n"),
+        2);
 }
 
 TEST_F(ManagerTest, EmptiedTypeLeavesTheOthersInOrder) {

@@ -24,7 +24,7 @@ StepTimer::StepTimer(int steps, Start start) : m_steps(steps), m_started(start =
 }
 
 int StepTimer::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     if (!isTiming())
         return 1;

@@ -2,8 +2,7 @@
 
 #include "MazeTypes.h"
 
-#include "engine/core/Event.h"
-#include "engine/core/EventTypes.h"
+#include "engine/core/EventStep.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/PathFind.h"
 #include "engine/world/WorldManager.h"
@@ -37,7 +36,7 @@ Foe::Foe(ks::Vector position, int delay) : m_search_countdown(delay) {
 }
 
 int Foe::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::STEP_EVENT)
+    if (!p_event->as<ks::EventStep>())
         return 0;
     if (--m_search_countdown <= 0) {
         m_search_countdown = SEARCH_STEPS;

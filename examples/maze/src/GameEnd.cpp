@@ -4,7 +4,7 @@
 #include "PlaySound.h"
 
 #include "engine/app/GameManager.h"
-#include "engine/core/EventTypes.h"
+#include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/Replay.h"
@@ -49,13 +49,12 @@ GameEnd::GameEnd(const std::string& result, int score)
 }
 
 int GameEnd::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() == ks::STEP_EVENT) {
+    if (p_event->as<ks::EventStep>()) {
         if (--m_time_to_live == 0)
             backToTitle();
         return 1;
     }
-    if (p_event->getType() == ks::KEYBOARD_EVENT) {
-        const auto* p_keyboard = static_cast<const ks::EventKeyboard*>(p_event);
+    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
         const bool leave = p_keyboard->getKey() == ks::Key::SPACE || p_keyboard->getKey() == ks::Key::RETURN;
         if (leave && p_keyboard->getKeyboardAction() == ks::KEY_PRESSED)
             backToTitle();

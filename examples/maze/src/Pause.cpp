@@ -22,12 +22,12 @@ Pause::Pause() {
 Pause::~Pause() { hold(false); }
 
 int Pause::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() == ks::KEYBOARD_EVENT) {
-        keyboard(*static_cast<const ks::EventKeyboard*>(p_event));
+    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
+        keyboard(*p_keyboard);
         return 1;
     }
-    if (p_event->getType() == ks::FOCUS_EVENT) {
-        if (!static_cast<const ks::EventFocus*>(p_event)->hasFocus())
+    if (const auto* p_focus = p_event->as<ks::EventFocus>()) {
+        if (!p_focus->hasFocus())
             hold(true);
         return 1;
     }

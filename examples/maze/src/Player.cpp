@@ -5,10 +5,11 @@
 #include "MazeTypes.h"
 #include "PlaySound.h"
 
-#include "engine/core/EventTypes.h"
+#include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/world/EventCollision.h"
+#include "engine/world/EventOut.h"
 #include "engine/world/EventView.h"
 #include "engine/world/WorldManager.h"
 
@@ -49,22 +50,21 @@ Player::Player(ks::Vector position, int pellets) : m_pellets_left(pellets) {
 }
 
 int Player::eventHandler(const ks::Event* p_event) {
-    const std::string& type = p_event->getType();
-    if (type == ks::KEYBOARD_EVENT) {
-        keyboard(*static_cast<const ks::EventKeyboard*>(p_event));
+    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
+        keyboard(*p_keyboard);
         return 1;
     }
-    if (type == ks::STEP_EVENT) {
+    if (p_event->as<ks::EventStep>()) {
         step();
         return 1;
     }
     // Collision and out events come to the objects concerned without any
     // registration.
-    if (type == ks::COLLISION_EVENT) {
-        collide(*static_cast<const ks::EventCollision*>(p_event));
+    if (const auto* p_collision = p_event->as<ks::EventCollision>()) {
+        collide(*p_collision);
         return 1;
     }
-    if (type == ks::OUT_EVENT) {
+    if (p_event->as<ks::EventOut>()) {
         wrapAround();
         return 1;
     }

@@ -27,9 +27,9 @@ TitleScreen::TitleScreen() {
 }
 
 int TitleScreen::eventHandler(const ks::Event* p_event) {
-    if (p_event->getType() != ks::KEYBOARD_EVENT)
+    const auto* p_keyboard = p_event->as<ks::EventKeyboard>();
+    if (!p_keyboard)
         return 0;
-    const auto* p_keyboard = static_cast<const ks::EventKeyboard*>(p_event);
     if (p_keyboard->getKeyboardAction() != ks::KEY_PRESSED)
         return 1;
     if (p_keyboard->getKey() == ks::Key::P)
