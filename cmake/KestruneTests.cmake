@@ -101,6 +101,18 @@ gtest_discover_tests(tests-soak
   DISCOVERY_TIMEOUT 120
   PROPERTIES LABELS "soak" ENVIRONMENT "${KESTRUNE_TEST_ENVIRONMENT}" TIMEOUT 1800)
 
+# A program that links the engine but never the game loop registers for
+# steps: the check first makes sure that the linker really left the game
+# manager out.
+add_executable(tests-step-without-game-loop ${PROJECT_SOURCE_DIR}/tests/program/unlinked/step-without-game-loop.cpp)
+kestrune_warnings(tests-step-without-game-loop)
+target_link_libraries(tests-step-without-game-loop PRIVATE Kestrune::kestrune)
+add_test(NAME program.step-without-game-loop COMMAND bash -c
+  "! nm -C \"$1\" | grep -q 'ks::GameManager::' && ! nm -C \"$1\" | grep -q 'ks::InputManager::' && \"$1\""
+  -- $<TARGET_FILE:tests-step-without-game-loop>)
+set_tests_properties(program.step-without-game-loop PROPERTIES LABELS "headless"
+  ENVIRONMENT "KESTRUNE_LOG=${PROJECT_BINARY_DIR}/step-without-game-loop.log")
+
 # The engine's layers: the real tree passes the include check, and a tree
 # with one include reaching up a layer is caught with its file and line.
 add_test(NAME layers.engine COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,7 @@
 #include "engine/world/EventManager.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/EventTypes.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/Object.h"
 #include "engine/world/SlotListWalk.h"
@@ -16,6 +17,32 @@ namespace {
 std::map<std::string, EventManager::Producer>& claimedEventTypes() {
     static std::map<std::string, EventManager::Producer> claimed;
     return claimed;
+}
+
+// The engine's event types that managers above the world produce: the game
+// loop's steps, input and network events.
+bool isProducedAboveTheWorld(const std::string& event_type) {
+    for (const std::string* p_type : {&STEP_EVENT, &KEYBOARD_EVENT, &MOUSE_EVENT, &FOCUS_EVENT, &NETWORK_EVENT,
+                                      &KEYBOARD_NETWORK_EVENT, &MOUSE_NETWORK_EVENT, &CUSTOM_NETWORK_EVENT})
+        if (event_type == *p_type)
+            return true;
+    return false;
+}
+
+// Keeps the interest of objects in those types in a program that does not
+// link the manager producing them (one that uses the world without the game
+// loop, say): their managers claim them only where the linker brings them
+// in. Registration succeeds there as anywhere, and since nothing produces
+// the events, nothing is delivered.
+class UnclaimedEngineEvents : public EventManager {
+public:
+    UnclaimedEngineEvents() { setType("UnclaimedEngineEvents"); }
+    bool isValid(const std::string& event_type) const override { return isProducedAboveTheWorld(event_type); }
+};
+
+EventManager& unclaimedEngineEvents() {
+    static UnclaimedEngineEvents holder;
+    return holder;
 }
 
 } // namespace
@@ -136,6 +163,8 @@ EventManager& EventManager::producerOf(const std::string& event_type) {
     const auto claim = claimedEventTypes().find(event_type);
     if (claim != claimedEventTypes().end())
         return claim->second();
+    if (isProducedAboveTheWorld(event_type))
+        return unclaimedEngineEvents();
     return WorldManager::getInstance();
 }
 

@@ -51,8 +51,10 @@ public:
     /// Makes producer reach the manager of the event type, in place of any
     /// earlier claim.
     static void claimEventType(const std::string& event_type, Producer producer);
-    /// The manager that produces the event type: the claimed one, else the
-    /// world manager.
+    /// The manager that produces the event type: the claimed one; for an
+    /// engine type produced above the world (steps, input, network) that no
+    /// manager claimed, because the program does not link that manager, one
+    /// that keeps the interest and delivers nothing; else the world manager.
     static EventManager& producerOf(const std::string& event_type);
 
     /// Matches events to their lists by comparing type names, as the engine
