@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -250,13 +251,7 @@ char32_t DisplayManager::cellCharacter(char32_t character) {
         character &= 0xFFu;
     if (fitsOneCell(character))
         return character;
-    if (!m_reported_unfit_character) {
-        LogManager::getInstance().writeLog(1,
-                                           "DisplayManager::drawCharacter(): Warning! U+%04X does not fill one cell; "
-                                           "drawn as U+FFFD (reported once).",
-                                           static_cast<unsigned int>(character));
-        m_reported_unfit_character = true;
-    }
+    warnOnce(m_reported_unfit_character, "U+%04X does not fill one cell", character);
     return REPLACEMENT_CHARACTER;
 }
 
@@ -264,14 +259,18 @@ char32_t DisplayManager::glyphCharacter(char32_t character) {
     // ASCII and the control characters are drawn as they always were.
     if (character < 0xA0 || m_font_coverage.has(character))
         return character;
-    if (!m_reported_missing_glyph) {
-        LogManager::getInstance().writeLog(1,
-                                           "DisplayManager::drawCharacter(): Warning! The font has no glyph for "
-                                           "U+%04X; drawn as U+FFFD (reported once).",
-                                           static_cast<unsigned int>(character));
-        m_reported_missing_glyph = true;
-    }
+    warnOnce(m_reported_missing_glyph, "The font has no glyph for U+%04X", character);
     return m_font_coverage.has(REPLACEMENT_CHARACTER) ? REPLACEMENT_CHARACTER : U'?';
+}
+
+void DisplayManager::warnOnce(bool& reported, const char* what, char32_t character) {
+    if (reported)
+        return;
+    reported = true;
+    char text[64];
+    std::snprintf(text, sizeof text, what, static_cast<unsigned int>(character));
+    LogManager::getInstance().writeLog(
+        1, "DisplayManager::drawCharacter(): Warning! %s; drawn as U+FFFD (reported once).", text);
 }
 
 void DisplayManager::drawTerminalCharacter(Vector worldPosition, char32_t character, int color) {

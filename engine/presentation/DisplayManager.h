@@ -163,6 +163,9 @@ private:
     // The character whose glyph the window draws: the replacement mark (or a
     // question mark) for one the font lacks (reported once).
     char32_t glyphCharacter(char32_t character);
+    // Logs a warning about a character (its code point where what says
+    // %04X) once a run: reported remembers that it was.
+    static void warnOnce(bool& reported, const char* what, char32_t character);
     // The shake's offsets in whole cells, as the terminal moves the picture.
     sf::Vector2i terminalShake() const;
     // Counts the shake down and picks the next offsets.

@@ -363,4 +363,42 @@ TEST_F(DisplayWindowTest, MissingFontFailsStartUpAndShutDownClosesTheWindow) {
     EXPECT_TRUE(kstest::findWindows("Kestrune").empty());
 }
 
+// What no cell can show is drawn as one visible mark, U+FFFD: a wide
+// character, a combining mark, a malformed byte and a character the font has
+// no glyph for (the musical G clef), each kind reported once a run however
+// often it is drawn.
+TEST_F(DisplayWindowTest, WhatACellCannotShowIsDrawnAsTheReplacementMarkReportedOnce) {
+    start();
+    const auto cellPixels = [&](const sf::Image& picture) {
+        std::vector<sf::Color> pixels;
+        for (unsigned y = 64; y < 64 + 64; y++)
+            for (unsigned x = 0; x < 3 * 13; x++)
+                pixels.push_back(picture.getPixel(x, y));
+        return pixels;
+    };
+    const std::vector<sf::Color> mark =
+        cellPixels(frame([&] { display.drawCharacter(Vector(1, 2), U'\uFFFD', ks::WHITE); }));
+    ASSERT_GT(std::count(mark.begin(), mark.end(), sf::Color::White), 5) << "the mark shows";
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+    } unshowable[] = {
+        {"wide", [&] { display.drawCharacter(Vector(1, 2), U'漢', ks::WHITE); }},
+        {"combining in text", [&] { display.drawText(Vector(1, 2), "\u0301", ks::JUSTIFY_LEFT, ks::WHITE); }},
+        {"malformed byte", [&] { display.drawText(Vector(1, 2), "\xff", ks::JUSTIFY_LEFT, ks::WHITE); }},
+        {"missing glyph", [&] { display.drawCharacter(Vector(1, 2), U'\U0001D11E', ks::WHITE); }},
+    };
+    for (int round = 0; round < 2; round++)
+        for (const auto& c : unshowable)
+            EXPECT_EQ(cellPixels(frame(c.draw)), mark) << c.name;
+    const std::string log = env.readLog();
+    for (const char* warning : {"Warning! U+6F22 does not fill one cell; drawn as U+FFFD (reported once).",
+                                "Warning! The font has no glyph for U+1D11E; drawn as U+FFFD (reported once).",
+                                "Warning! Malformed UTF-8 in"}) {
+        const std::size_t first = log.find(warning);
+        EXPECT_NE(first, std::string::npos) << warning << "\n" << log;
+        EXPECT_EQ(log.find(warning, first + 1), std::string::npos) << "more than once: " << warning;
+    }
+}
+
 } // namespace
