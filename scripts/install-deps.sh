@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsfml-dev libx11-dev libxtst-dev libopenal-dev
+  libsfml-dev libx11-dev libxtst-dev libopenal-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev
   libncurses-dev tmux
   xvfb xauth xdotool x11-utils imagemagick
