@@ -1,26 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/InputCodes.h"
 #include "engine/core/Vector.h"
 
 namespace ks {
-
-/// What the mouse did.
-enum MouseAction : int {
-    UNDEFINED_MOUSE_ACTION = -1, ///< no action set
-    CLICKED = 0,                 ///< a button went down
-    PRESSED,                     ///< a button is held; sent every step while it is
-    MOVED,                       ///< the pointer moved
-};
-
-/// Scoped, because LEFT and RIGHT are too general for the engine's namespace:
-/// ks::MouseButton::LEFT.
-enum class MouseButton : int {
-    UNDEFINED_MOUSE_BUTTON = -1,
-    LEFT = 0,
-    RIGHT,
-    MIDDLE,
-};
 
 /// Sent by the input manager. The position is in spaces counted from the
 /// window's top-left corner; the view's place in the world is not added.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/InputCodes.h"
+#include "engine/core/Vector.h"
+
+namespace ks {
+
+/// What an input source hands the player's input to, once read: the input
+/// manager, which makes the game's events of it.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+
+    /// A key went down, went up or is held.
+    virtual void key(Key key, KeyboardAction action) = 0;
+    /// The mouse did something, at a position in cells of the grid.
+    virtual void mouse(MouseAction action, MouseButton button, Vector position) = 0;
+    /// The screen gained or lost the keyboard focus.
+    virtual void focus(bool hasFocus) = 0;
+    /// The player asked to close the game (a window's close button, an
+    /// ending signal).
+    virtual void close() = 0;
+};
+
+/// The player's input as one kind of screen reads it (see Screen::makeInput),
+/// read once per step.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+
+    /// Reads what arrived since the last call and hands it on in the order
+    /// the game expects: this step's presses, releases, pointer moves and
+    /// clicks, then a focus change, then every key and button held.
+    virtual void read(InputSink& sink) = 0;
+    /// Reads and drops what arrived, while a recording plays in its place;
+    /// only a close request is handed on.
+    virtual void drain(InputSink& sink) = 0;
+
+    /// Whether the screen reports key releases; where it does not (most
+    /// terminals), a key counts as held for a while after each press.
+    virtual bool reportsKeyReleases() const { return true; }
+};
+
+} // namespace ks
