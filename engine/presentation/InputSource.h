@@ -36,6 +36,10 @@ public:
     /// only a close request is handed on.
     virtual void drain(InputSink& sink) = 0;
 
+    /// Gives back what the source changed in its screen (a window's key
+    /// repeat), while the screen is still open.
+    virtual void stop() {}
+
     /// Whether the screen reports key releases; where it does not (most
     /// terminals), a key counts as held for a while after each press.
     virtual bool reportsKeyReleases() const { return true; }
