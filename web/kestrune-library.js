@@ -167,6 +167,8 @@ mergeInto(LibraryManager.library, {
     if (!s) return;
     // When the first picture reached the page, for its figures.
     if (count > 0 && window.ksFirstPicture === undefined) window.ksFirstPicture = performance.now();
+    // The frames shown so far, for tests that wait on the game's steps.
+    window.ksFrames = (window.ksFrames || 0) + 1;
     var ctx = s.ctx;
     KS.layout(s);
     ctx.setTransform(1, 0, 0, 1, 0, 0);

@@ -65,6 +65,12 @@ async function waitForText(page, pattern) {
   return screenText(page);
 }
 
+// Waits until the page has shown the given number of frames more.
+async function waitForFrames(page, frames) {
+  const from = await page.evaluate(() => window.ksFrames);
+  await page.waitForFunction((until) => window.ksFrames >= until, from + frames, { timeout: WAIT_MS, polling: 'raf' });
+}
+
 // The column of the ship's nose (the A above its "(o)") on the screen.
 function shipColumn(text) {
   const rows = text.split('\n');
@@ -112,8 +118,10 @@ test("the shoot-'em-up: its title, a game with bullets, the ship under the arrow
       rows[i + 1].indexOf('(o)') + 1 <= start - 5);
   }, before, { timeout: WAIT_MS, polling: 50 });
   await page.keyboard.up('ArrowLeft');
+  // A few frames for the release to reach the game, then ten more.
+  await waitForFrames(page, 3);
   const stopped = shipColumn(await screenText(page));
-  await page.waitForTimeout(300);
+  await waitForFrames(page, 10);
   assert.equal(shipColumn(await screenText(page)), stopped, 'the ship stays where the key was let go');
 
   // Fire held down: the ship's shots fly up the screen.
@@ -128,6 +136,23 @@ test("the shoot-'em-up: its title, a game with bullets, the ship under the arrow
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   text = await waitForText(page, /PAUSED/);
   await page.screenshot({ path: path.join(shots, 'game-pause.png') });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the picture is letterboxed in a window of another shape, at the display\'s pixel density', async () => {
+  // A wide window on a display of two device pixels per CSS pixel.
+  const context = await browser.newContext({ viewport: { width: 1200, height: 600 }, deviceScaleFactor: 2 });
+  const { page, errors } = await open('kestrune-game.html', { context });
+  await waitForText(page, /a shoot-'em-up/);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(canvas, [2400, 1200], 'the canvas has a pixel for every device pixel');
+  // The 4:3 picture, 800 pixels wide at this height, is centred: bars of 200
+  // CSS pixels on either side stay dark, and the title lies between them.
+  assert.equal(await litPixels(page, 0, 0, 0.16, 1), 0);
+  assert.equal(await litPixels(page, 0.84, 0, 0.16, 1), 0);
+  assert.ok((await litPixels(page, 0.17, 0.2, 0.66, 0.3)) > 2000);
+  await page.screenshot({ path: path.join(shots, 'game-title-wide.png') });
   assert.deepEqual(errors, []);
   await context.close();
 });
