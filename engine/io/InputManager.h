@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Control.h"
+#include "engine/io/ActionMap.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/world/EventManager.h"
 
@@ -8,17 +10,23 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ks {
 
 namespace platform {
 class HeldInput;
 }
+class GamepadDevices;
+class GamepadWatch;
 class TerminalInput;
 
 /// Turns the window's keyboard and mouse activity into "ks-keyboard" and
-/// "ks-mouse" events once per step, and the window gaining or losing the
-/// keyboard focus into a "ks-focus" event. Objects interested in them
+/// "ks-mouse" events once per step, the window gaining or losing the
+/// keyboard focus into a "ks-focus" event, and the gamepads into
+/// "ks-gamepad" events; every key, button and gamepad control is followed
+/// by the game's actions bound to it ("ks-action", see declareAction). Objects interested in them
 /// register here. In headless mode there is no window and it does nothing.
 /// When the display draws in a terminal, the terminal's keys and mouse take
 /// the window's place (see TerminalInput). The game loop turns SIGINT,
@@ -54,6 +62,10 @@ public:
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
     /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
+    /// Reads the gamepads from these devices instead of the platform's
+    /// joysticks, from the next step on: for tests and tools on machines
+    /// without a pad.
+    void setGamepadDevices(std::unique_ptr<GamepadDevices> devices);
     /// Closes the game as the window's close button does, whatever the
     /// screen: the close is noted for a recording and the game is over once
     /// this step is done.
@@ -62,6 +74,38 @@ public:
     /// A keyboard event for the window library's key; its action is left for
     /// the caller to set.
     EventKeyboard toEventKeyboard(const sf::Event::KeyEvent& keyEvent) const;
+
+    /// Delivers the event to the objects interested in its type, as every
+    /// manager does. A key, mouse button or gamepad control that went down,
+    /// came up or is held is then followed by an action event for each of
+    /// the game's actions bound to it: live, played back or handed in by a
+    /// test, the actions come from the very events the game is handed.
+    int onEvent(const Event* p_event) const override;
+
+    /// @name The game's actions
+    /// A game names what the player does ("left", "fire", "pause") and binds
+    /// each action to controls: keys, mouse buttons, gamepad buttons and
+    /// axis directions. Objects then register for ACTION_EVENT and get an
+    /// EventAction whenever a bound control goes down, comes up or is held,
+    /// or ask here what an action did in the step's input.
+    /// @{
+
+    /// Declares the action with its controls (or binds a declared one
+    /// anew). The settings' "action_NAME" (see Config::getActionControls)
+    /// binds it to other controls instead; a value that names no control is
+    /// logged and the game's controls are kept. 0, or -1 (logged) for a name
+    /// unfit for a settings key: empty, or with anything but letters,
+    /// digits, "_" and "-".
+    int declareAction(const std::string& name, std::vector<Control> controls);
+    /// Whether a control of the action went down in the step's input.
+    bool wasActionPressed(const std::string& name) const { return m_actions.wasPressed(name); }
+    /// Whether a control of the action is held in the step's input.
+    bool isActionHeld(const std::string& name) const { return m_actions.isHeld(name); }
+    /// Whether a control of the action came up in the step's input.
+    bool wasActionReleased(const std::string& name) const { return m_actions.wasReleased(name); }
+    /// The declared actions and their controls.
+    const ActionMap& getActions() const { return m_actions; }
+    /// @}
 
 private:
     InputManager();
@@ -77,11 +121,30 @@ private:
     void deliverFocus(bool has_focus) const;
     void deliverHeldButtons() const;
     void deliverHeldKeys() const;
+    // The gamepads' changes since the last step, then their held controls.
+    void deliverGamepadChanges(bool has_focus);
+    void deliverHeldGamepadControls();
 
+    // The step's input begins with the first input event of a step or with
+    // the reading of its input, whichever comes first: the actions forget
+    // what they did in the step before. Events handed in before a step (as
+    // tests do) thus count for that step.
+    void beginActionStep() const;
+    // Logs, once, the actions that the settings bind and the game does not
+    // have: most likely a misspelt name.
+    void reportUnknownActionSettings();
+
+    // Mutable: what the actions did changes as events pass through the
+    // delivery, which is const.
+    mutable ActionMap m_actions;
+    mutable int m_action_step = -1;
+    bool m_action_settings_checked = false;
     // The keyboard and mouse as read once per step, while the window has
     // the focus; made at the first such step.
     std::unique_ptr<platform::HeldInput> m_held_input;
     std::unique_ptr<TerminalInput> m_terminal_input;
+    // The pads, watched while the window or the terminal reads input.
+    std::unique_ptr<GamepadWatch> m_gamepad_watch;
     std::function<void()> m_input_source;
     // Whether the window has the focus, as last reported.
     bool m_has_focus = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Control.h"
 #include "engine/core/InputCodes.h"
 #include "engine/core/Vector.h"
 
@@ -17,6 +18,9 @@ public:
     virtual void mouse(MouseAction action, MouseButton button, Vector position) = 0;
     /// The screen gained or lost the keyboard focus.
     virtual void focus(bool hasFocus) = 0;
+    /// A gamepad came or went (no control), or one of its buttons or axis
+    /// directions went down, came up or is held (see GamepadWatch).
+    virtual void gamepad(GamepadAction action, int pad, Control control) = 0;
     /// The player asked to close the game (a window's close button, an
     /// ending signal).
     virtual void close() = 0;
