@@ -3,10 +3,12 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace ks {
 
@@ -210,8 +212,11 @@ void Config::loadDisplay() {
     const std::string value = from_environment && *from_environment ? from_environment : lookUp("display");
     if (value.empty())
         return;
-    if (value == "window" || value == "terminal")
-        m_terminal_display = value == "terminal";
+    // The names of the engine's screens (see makeScreen).
+    static const char* const SCREEN_NAMES[] = {"window", "terminal"};
+    const auto known = [&value](const char* name) { return value == name; };
+    if (std::any_of(std::begin(SCREEN_NAMES), std::end(SCREEN_NAMES), known))
+        m_display = value;
     else
         LogManager::getInstance().writeLog("loadConfig(): Unsupported display '%s'", value.c_str());
 }

@@ -3,6 +3,9 @@
 #include "engine/core/Control.h"
 #include "engine/core/InputCodes.h"
 #include "engine/core/Vector.h"
+#include "engine/presentation/GamepadDevices.h"
+
+#include <memory>
 
 namespace ks {
 
@@ -34,15 +37,25 @@ public:
 
     /// Reads what arrived since the last call and hands it on in the order
     /// the game expects: this step's presses, releases, pointer moves and
-    /// clicks, then a focus change, then every key and button held.
+    /// clicks, then a focus change, then what the gamepads did, then every
+    /// key, button and gamepad control held.
     virtual void read(InputSink& sink) = 0;
     /// Reads and drops what arrived, while a recording plays in its place;
     /// only a close request is handed on.
     virtual void drain(InputSink& sink) = 0;
 
+    /// Gives back what the source changed in its screen (a window's key
+    /// repeat), while the screen is still open.
+    virtual void stop() {}
+
     /// Whether the screen reports key releases; where it does not (most
     /// terminals), a key counts as held for a while after each press.
     virtual bool reportsKeyReleases() const { return true; }
+
+    /// Reads the gamepads from these devices instead of the platform's
+    /// joysticks (for tests and tools on machines without a pad). A source
+    /// that reads no gamepads drops them.
+    virtual void useGamepads(std::unique_ptr<GamepadDevices> /*devices*/) {}
 };
 
 } // namespace ks
