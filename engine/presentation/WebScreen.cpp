@@ -9,15 +9,11 @@
 #include "engine/presentation/WebPageCalls.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ks {
 
 namespace {
 
-// A view position this close below a cell's edge counts as in that cell, as
-// the window and the terminal count it.
-constexpr float CELL_TOLERANCE = 0.001f;
 constexpr int RECORD_SIZE = 10;
 
 const WebScreen* p_shown_screen = nullptr;
@@ -66,8 +62,8 @@ void WebScreen::close() {
 }
 
 void WebScreen::putCharacter(Vector viewPosition, char32_t character, ScreenColor color) {
-    const int column = static_cast<int>(std::floor(viewPosition.getX() + CELL_TOLERANCE));
-    const int row = static_cast<int>(std::floor(viewPosition.getY() + CELL_TOLERANCE));
+    const int column = cellOf(viewPosition.getX());
+    const int row = cellOf(viewPosition.getY());
     const bool onGrid = column >= 0 && row >= 0 && column < m_columns && row < m_rows;
     const float x = viewPosition.getX() * m_cell_width + static_cast<float>(m_shake_x);
     const float y = viewPosition.getY() * m_cell_height + static_cast<float>(m_shake_y);
