@@ -288,6 +288,11 @@ mergeInto(LibraryManager.library, {
     }
     KS.resumeAudio = function () {
       if (KS.audio.context.state === 'suspended') KS.audio.context.resume();
+      // Music asked for before the first key was refused by the browser:
+      // it starts now.
+      KS.audio.voices.forEach(function (v) {
+        if (v.element && v.playing && v.element.paused) v.element.play().catch(function () {});
+      });
     };
     return 1;
   },
@@ -297,7 +302,7 @@ mergeInto(LibraryManager.library, {
   ks_web_audio_voice__deps: ['$KS'],
   ks_web_audio_voice: function (streamed) {
     var a = KS.audio;
-    a.voices.push({ streamed: !!streamed, buffer: null, source: null, element: null, wanted: null });
+    a.voices.push({ streamed: !!streamed, buffer: null, source: null, element: null, wanted: null, playing: false });
     return a.voices.length - 1;
   },
 
@@ -332,6 +337,7 @@ mergeInto(LibraryManager.library, {
     if (v.streamed) {
       if (!v.element) return;
       v.element.loop = !!loop;
+      v.playing = true;
       v.element.play().catch(function () {});
       return;
     }
@@ -342,6 +348,7 @@ mergeInto(LibraryManager.library, {
   ks_web_audio_stop: function (id) {
     var v = KS.audio.voices[id];
     v.wanted = null;
+    v.playing = false;
     if (v.element) {
       v.element.pause();
       v.element.currentTime = 0;
@@ -355,6 +362,7 @@ mergeInto(LibraryManager.library, {
   ks_web_audio_pause__deps: ['$KS'],
   ks_web_audio_pause: function (id) {
     var v = KS.audio.voices[id];
+    v.playing = false;
     if (v.element) v.element.pause();
   },
 

@@ -104,9 +104,12 @@ test("the shoot-'em-up: its title, a game with bullets, the ship under the arrow
   assert.ok((await litPixels(page, 0.05, 0.2, 0.9, 0.3)) > 2000, 'the title picture is painted on the canvas');
   await page.screenshot({ path: path.join(shots, 'game-title.png') });
 
+  // A game plays its music through the page's audio once a key was pressed.
   await page.keyboard.press('p');
   let text = await waitForText(page, /Lives:\s*3/);
   assert.match(text, /Score:/);
+  await page.waitForFunction(() => KS.audio.context.state === 'running' &&
+    KS.audio.voices.some((voice) => voice.element && !voice.element.paused), null, { timeout: WAIT_MS });
 
   // The ship moves while Left is held, and stops when it is let go.
   const before = shipColumn(text);
