@@ -10,42 +10,39 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 layers=(core presentation world io app)
-rank_of() {
-  local i
-  for i in "${!layers[@]}"; do
-    [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
-}
 
-status=0
-while IFS= read -r file; do
-  own=$(echo "$file" | cut -d/ -f2)
-  own_rank=$(rank_of "$own")
-  if [ "$own_rank" -lt 0 ]; then
-    echo "$file: folder '$own' is not one of the engine's layers (${layers[*]})"
-    status=1
-    continue
-  fi
-  while IFS=: read -r line text; do
-    target=$(echo "$text" | sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p')
-    [ -n "$target" ] || continue
-    case $target in
-      engine/*)
-        layer=$(echo "$target" | cut -d/ -f2)
-        rank=$(rank_of "$layer")
-        if [ "$rank" -gt "$own_rank" ]; then
-          echo "$file:$line: the $own layer includes $target from the $layer layer above it"
-          status=1
-        fi
-        ;;
-      game/* | tests/* | tools/*)
-        echo "$file:$line: the engine includes $target, which is not engine code"
-        status=1
-        ;;
-    esac
-  done < <(grep -n '#[[:space:]]*include' "$file")
-done < <(find engine -name '*.h' -o -name '*.cpp' | sort)
+# One awk pass over every file: a process per include line made this check
+# take a minute on a busy machine.
+find engine -name '*.h' -o -name '*.cpp' | sort | {
+  mapfile -t files
+  [ "${#files[@]}" -gt 0 ] || exit 0
+  awk -v layer_list="${layers[*]}" '
+    BEGIN { count = split(layer_list, names, " "); for (i = 1; i <= count; ++i) rank[names[i]] = i }
+    FNR == 1 {
+      split(FILENAME, parts, "/")
+      own = parts[2]
+      skip = !(own in rank)
+      if (skip) { print FILENAME ": folder \x27" own "\x27 is not one of the engine\x27s layers (" layer_list ")"; bad = 1 }
+    }
+    skip { next }
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*"/ {
+      target = $0
+      sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*"/, "", target)
+      if (index(target, "\"") == 0) next
+      target = substr(target, 1, index(target, "\"") - 1)
+      split(target, parts, "/")
+      if (parts[1] == "engine" && (parts[2] in rank) && rank[parts[2]] > rank[own]) {
+        print FILENAME ":" FNR ": the " own " layer includes " target " from the " parts[2] " layer above it"
+        bad = 1
+      } else if (parts[1] == "game" || parts[1] == "tests" || parts[1] == "tools") {
+        print FILENAME ":" FNR ": the engine includes " target ", which is not engine code"
+        bad = 1
+      }
+    }
+    END { exit bad }
+  ' "${files[@]}"
+}
+status=$?
 
 if [ "$status" -eq 0 ]; then
   echo "Layers: every include of engine/ stays in its layer or below (${layers[*]})"
