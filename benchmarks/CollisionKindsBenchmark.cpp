@@ -3,6 +3,7 @@
 // any (every pair meets, as before objects had kinds), side by side.
 #include "engine/core/Box.h"
 #include "engine/core/LogManager.h"
+#include "engine/core/PlatformTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
 #include "engine/presentation/ResourceManager.h"
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -75,20 +75,14 @@ void setKinds(bool game_kinds) {
     }
 }
 
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 // The wall time and the processor time of one world update, added to the
 // sums; on a shared machine the processor time is the steadier of the two.
 void timeUpdate(double& wall_ms, double& processor_ms) {
-    const double processor_start = threadMilliseconds();
+    const double processor_start = ks::platform::threadProcessorMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     ks::WorldManager::getInstance().update();
     wall_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    processor_ms += threadMilliseconds() - processor_start;
+    processor_ms += ks::platform::threadProcessorMilliseconds() - processor_start;
 }
 
 // Each iteration updates the same scene twice, once with the game's kinds

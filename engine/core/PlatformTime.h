@@ -8,6 +8,10 @@ namespace ks::platform {
 /// not jump when the calendar time is changed.
 std::uint64_t monotonicMilliseconds();
 
+/// Processor time the calling thread has used, in milliseconds; on a shared
+/// machine it is steadier than elapsed time for measuring work.
+double threadProcessorMilliseconds();
+
 /// Sleeps for the given number of whole milliseconds (nothing for 0 or less).
 void sleepMilliseconds(int milliseconds);
 
