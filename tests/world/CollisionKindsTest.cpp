@@ -16,10 +16,10 @@ using ks::kindMask;
 using ks::Object;
 using ks::Vector;
 using kstest::contents;
+using kstest::BOTH_TOLD;
 using kstest::Recorder;
 using Journal = std::vector<std::string>;
 
-const Journal BOTH_TOLD{"mover ks-collision", "other ks-collision"};
 const CollisionMask ALL = ks::MEETS_EVERY_KIND;
 
 // Each test runs with the grid and with the exhaustive search.

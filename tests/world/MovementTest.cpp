@@ -10,6 +10,7 @@ namespace {
 using ks::Box;
 using ks::Object;
 using ks::Vector;
+using kstest::BOTH_TOLD;
 using kstest::Recorder;
 using Journal = std::vector<std::string>;
 
@@ -27,7 +28,6 @@ struct Pairing {
     int result;
 };
 
-const Journal BOTH_TOLD{"mover ks-collision", "other ks-collision"};
 
 class SolidnessPairingTest : public MovementTest, public ::testing::WithParamInterface<Pairing> {};
 

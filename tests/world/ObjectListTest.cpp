@@ -1,6 +1,7 @@
 #include "engine/world/ObjectList.h"
 #include "engine/world/Object.h"
 #include "engine/world/ObjectListIterator.h"
+#include "tests/world/WorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ using ks::Object;
 using ks::ObjectList;
 using ks::ObjectListIterator;
 
-// The pointers of a list, in slot order, read through an iterator.
-std::vector<Object*> contents(const ObjectList& list) {
-    std::vector<Object*> pointers;
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        pointers.push_back(it.currentObject());
-    return pointers;
-}
+using kstest::contents;
 
 class ObjectListTest : public ::testing::Test {
 protected:

@@ -69,6 +69,9 @@ private:
     std::string m_name;
 };
 
+// What a Recorder named "mover" and one named "other" journal when they meet.
+inline const std::vector<std::string> BOTH_TOLD{"mover ks-collision", "other ks-collision"};
+
 // The objects of a list, in order.
 inline std::vector<ks::Object*> contents(const ks::ObjectList& list) {
     std::vector<ks::Object*> objects;
