@@ -42,18 +42,25 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 unset CCACHE_BASEDIR
 export CCACHE_NOHASHDIR=true
 
+# stage TEXT: a stage's heading, with the minutes and seconds since the
+# command started, so that a slow stage shows in the output.
+stage() {
+  printf '== [%d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$1"
+}
+
 # run_tests FOLDER LABEL TITLE [CTEST OPTION...]: one label's tests of a
 # build, their closing line kept for the total.
 run_tests() {
   local dir=$1 label=$2 title=$3
   shift 3
-  echo "== $dir: $title"
+  stage "$dir: $title"
   (cd "$dir" && env -u DISPLAY ctest -L "$label" --output-on-failure "$@") | tee -a "$summary"
   return "${PIPESTATUS[0]}"
 }
 
 run_build() {
   local dir=$1; shift
+  stage "$dir: build"
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
   cmake --build "$dir" -j"$jobs" || return 1
   local result=0
@@ -72,7 +79,7 @@ run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 if [ "$quick" -eq 0 ]; then
   # The web build, and its pages served on this machine and played in
   # headless Chromium by node's test runner, whose counts join the total.
-  echo "== build-web: the pages in headless Chromium"
+  stage "build-web: the pages in headless Chromium"
   web_output=$(mktemp)
   if bash scripts/build-web.sh >"$web_output" 2>&1; then
     (cd tests/web && node --test --test-reporter=tap) 2>&1 | tee "$web_output" || status=1
@@ -93,7 +100,7 @@ if [ "$quick" -eq 0 ]; then
   # The soak test: a bot plays the game for 100000 steps under the
   # sanitizers; its figures (peak objects, resident memory over the run) are
   # shown, and its whole output when it fails.
-  echo "== build-sanitize: soak test"
+  stage "build-sanitize: soak test"
   soak_output=$(mktemp)
   (cd build-sanitize && env -u DISPLAY ctest -L soak -V --timeout 1800) >"$soak_output" 2>&1
   soak=$?
@@ -107,14 +114,14 @@ if [ "$quick" -eq 0 ]; then
   rm -f "$soak_output"
 
   # valgrind's memcheck over a short session of the real game in a window.
-  echo "== build: valgrind memcheck of a windowed session"
+  stage "build: valgrind memcheck of a windowed session"
   bash scripts/memcheck.sh build || status=1
 
   # Every fuzzer for a bounded time, built with clang in build-fuzz; each
   # prints its executions and adds what it found to its kept corpus.
   # scripts/fuzz.sh alone runs them longer.
   fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-15}
-  echo "== build-fuzz: each fuzzer for $fuzz_seconds s"
+  stage "build-fuzz: each fuzzer for $fuzz_seconds s"
   bash scripts/fuzz.sh "$fuzz_seconds" || status=1
 fi
 
@@ -128,5 +135,5 @@ while read -r line; do
 done < "$summary"
 rm -f "$summary"
 [ "$failed" -eq 0 ] || status=1
-echo "Total: $passed passed, $failed failed"
+echo "Total: $passed passed, $failed failed ($((SECONDS / 60)) min $((SECONDS % 60)) s)"
 exit $status
