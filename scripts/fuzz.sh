@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer fuzzers of fuzz/ with clang in build-fuzz and runs
-# each for a while, one after the other, printing the executions reached and
-# their rate.
+# each for a while, as many at once as the machine has cores, printing the
+# executions each reached and their rate.
 # Usage: fuzz.sh [SECONDS] [FUZZER...]
 #   SECONDS  time for each fuzzer (default 60); 0 runs until stopped
 #            (Ctrl-C), which makes sense with one fuzzer named.
@@ -22,7 +22,8 @@ seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_UNITY_BUILD=OFF >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
 
 if [ $# -gt 0 ]; then
@@ -35,27 +36,50 @@ fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1"
 export ALSOFT_DRIVERS=null
-status=0
-for name in "${fuzzers[@]}"; do
-  corpus=fuzz-corpus/$name
-  artifacts=$build/artifacts/$name
-  output=$build/$name.out
+# run_fuzzer NAME: runs one fuzzer and writes its one-paragraph result to
+# $build/NAME.result; fails when it found something.
+run_fuzzer() {
+  local name=$1
+  local corpus=fuzz-corpus/$name artifacts=$build/artifacts/$name output=$build/$name.out
   mkdir -p "$corpus" "$artifacts"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$artifacts/")
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                 -artifact_prefix="$artifacts/")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
   "$build/$name" "${options[@]}" "$corpus" "fuzz/corpus/$name" >"$output" 2>&1
-  result=$?
+  local result=$?
+  local runs rate
   runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$output" | tail -n 1)
   rate=$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+).*/\1/p' "$output" | tail -n 1)
   if [ "$result" -eq 0 ]; then
     echo "$name: ${runs:-?} executions in ${seconds} s (${rate:-?} a second), nothing found" \
-      "($(ls "$corpus" | wc -l) inputs in its kept corpus)"
-  else
-    status=1
+      "($(ls "$corpus" | wc -l) inputs in its kept corpus)" >"$build/$name.result"
+    return 0
+  fi
+  {
     echo "$name: FAILED after ${runs:-?} executions (exit $result); input kept in $artifacts/"
     grep -E "ERROR|SUMMARY|kestrune fuzzer|runtime error|Test unit written" "$output" | head -n 20
     echo "  (whole output: $output)"
+  } >"$build/$name.result"
+  return 1
+}
+
+# Each fuzzer is one process on one core: as many run at once as the machine
+# has cores, and their results are printed in order once all have ended.
+status=0
+running=0
+for name in "${fuzzers[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then
+    wait -n || status=1
+    running=$((running - 1))
   fi
+  run_fuzzer "$name" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+for name in "${fuzzers[@]}"; do
+  cat "$build/$name.result"
 done
 exit $status

@@ -63,15 +63,14 @@ run_build() {
   stage "$dir: build"
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
   cmake --build "$dir" -j"$jobs" || return 1
-  local result=0
-  run_tests "$dir" headless "tests without a display (terminal tests in tmux servers of their own)" -j"$jobs" \
-    --timeout 300 || result=1
-  run_tests "$dir" window "tests in a real window (an Xvfb server each)" -j"$jobs" --timeout 600 || result=1
+  # One ctest run for every label, so that its scheduler keeps both cores
+  # busy to the end instead of idling at the end of each label's tests.
+  local labels="headless|window" title="tests without a display (terminal tests in tmux servers of their own) and in a real window (an Xvfb server each)"
   if [ "$dir" = build ] && [ "$quick" -eq 0 ]; then
-    run_tests "$dir" package "the installed package, the installed game and the example game" -j"$jobs" \
-      --timeout 900 || result=1
+    labels+="|package"
+    title+="; the installed package, the installed game and the example game"
   fi
-  return $result
+  run_tests "$dir" "$labels" "$title" -j"$jobs" --timeout 600
 }
 
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
