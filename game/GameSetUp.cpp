@@ -1,6 +1,7 @@
 #include "engine/app/GameSetUp.h"
 
 #include "engine/presentation/ResourceManager.h"
+#include "game/GameActions.h"
 #include "game/GameStart.h"
 
 namespace {
@@ -60,5 +61,6 @@ int loadResources() {
 
 void gameSetUp() {
     loadResources();
+    declareGameActions();
     new GameStart;
 }

@@ -3,10 +3,11 @@
 #include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/presentation/Sprite.h"
 #include "game/EnemyManager.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
 #include "game/PauseScreen.h"
@@ -30,7 +31,7 @@ GameStart::GameStart() {
     setSprite("gamestart");
     setLocation(ks::CENTER_CENTER);
     registerInterest(ks::STEP_EVENT);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
     stopMusic();
     // Made before the loop runs: its first step's input is the first recorded.
@@ -38,14 +39,15 @@ GameStart::GameStart() {
 }
 
 int GameStart::eventHandler(const ks::Event* p_event) {
-    const auto* p_keyboard = p_event->as<ks::EventKeyboard>();
-    if (!p_keyboard)
+    const auto* p_action = p_event->as<ks::EventAction>();
+    if (!p_action)
         return 0;
-    if (p_keyboard->getKey() == ks::Key::P)
+    const std::string& action = p_action->getAction();
+    if (action == START_ACTION)
         start();
-    else if (p_keyboard->getKey() == ks::Key::R && p_keyboard->getKeyboardAction() == ks::KEY_PRESSED)
+    else if (action == REPLAY_ACTION && p_action->getPhase() == ks::ACTION_PRESSED)
         LastGameReplay::play(ks::GameManager::getInstance().getStepCount() + 1);
-    else if (p_keyboard->getKey() == ks::Key::Q)
+    else if (action == QUIT_ACTION)
         ks::GameManager::getInstance().setGameOver(true);
     return 1;
 }

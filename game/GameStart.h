@@ -9,15 +9,16 @@ class Music;
 
 // The title screen and the switch that starts a game. It lives for the
 // whole run: while active it shows the "gamestart" sprite in the middle of
-// the screen with the high scores below it and waits for P (play) or Q
-// (quit); a game deactivates it, and the game-over clean-up activates it
+// the screen with the high scores below it and waits for the "start" action
+// (P), "replay" (R) or "quit" (Q); a game deactivates it, and the game-over clean-up activates it
 // again.
 class GameStart : public ks::ViewObject {
 public:
     GameStart();
 
-    // P starts a game, Q ends the program; every keyboard event counts as
-    // handled (1), anything else is not (0).
+    // "start" starts a game, "replay" plays the last one back, "quit" ends
+    // the program; every action event counts as handled (1), anything else
+    // is not (0).
     int eventHandler(const ks::Event* p_event) override;
     // The sprite, not the view object's text, and the high scores below it.
     int draw() override;

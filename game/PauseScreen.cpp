@@ -2,11 +2,12 @@
 
 #include "engine/app/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventAction.h"
 #include "engine/io/EventFocus.h"
-#include "engine/io/EventKeyboard.h"
 #include "engine/presentation/Music.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/world/WorldManager.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 
 PauseScreen::PauseScreen() {
@@ -16,7 +17,7 @@ PauseScreen::PauseScreen() {
     setColor(ks::WHITE);
     setLocation(ks::CENTER_CENTER);
     setVisible(false);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::FOCUS_EVENT);
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
 }
@@ -29,8 +30,8 @@ PauseScreen::~PauseScreen() {
 bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }
 
 int PauseScreen::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        keyboard(*p_keyboard);
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        act(*p_action);
         return 1;
     }
     if (const auto* p_focus = p_event->as<ks::EventFocus>()) {
@@ -41,21 +42,18 @@ int PauseScreen::eventHandler(const ks::Event* p_event) {
     return ks::ViewObject::eventHandler(p_event);
 }
 
-void PauseScreen::keyboard(const ks::EventKeyboard& event) {
-    if (event.getKeyboardAction() != ks::KEY_PRESSED)
+void PauseScreen::act(const ks::EventAction& event) {
+    if (event.getPhase() != ks::ACTION_PRESSED)
         return;
-    switch (event.getKey()) {
-    case ks::Key::P:
-    case ks::Key::ESCAPE:
+    if (event.getAction() == PAUSE_ACTION) {
         if (isPaused())
             resume();
         else
             pause();
-        break;
-    // The player ends the game on Q; the game-over sequence needs the world
-    // to run.
-    case ks::Key::Q: resume(); break;
-    default: break;
+    } else if (event.getAction() == QUIT_ACTION) {
+        // The player ends the game; the game-over sequence needs the world
+        // to run.
+        resume();
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace ks {
-class EventKeyboard;
+class EventAction;
 }
 class PlayerHitbox;
 
@@ -16,9 +16,10 @@ inline const std::string LIVES_LABEL = "Lives:";
 inline const std::string BOMBS_LABEL = "Bombs:";
 inline const std::string SCORE_LABEL = "Score:";
 
-// The ship the person flies. It moves with the arrows or W, A, S, D, slows
-// down while Shift is held, fires a three-shot volley with Z and clears the
-// screen of shots with X. It keeps the lives, bombs and score and reports
+// The ship the person flies, through the game's actions (GameActions.h): it
+// moves while a direction is held (the arrows or W, A, S, D by default), slows
+// down while "slow" is held (Shift), fires a three-shot volley while "fire" is
+// held (Z) and clears the screen of shots when "bomb" is pressed (X). It keeps the lives, bombs and score and reports
 // every change to the heads-up display through view events. It is hurt only
 // through its hitbox, a smaller object dragged along with it.
 class Player : public ks::Object, public ShotTarget {
@@ -57,7 +58,7 @@ public:
 
 private:
     void step();
-    void keyboard(const ks::EventKeyboard& event);
+    void act(const ks::EventAction& event);
     // Moves the ship and its hitbox, unless the ship would reach an edge.
     void move(float dx, float dy);
     void fire();

@@ -223,10 +223,7 @@ void GameManager::step() {
     loop.setStepCount(loop.getStepCount() + 1);
 }
 
-bool GameManager::waitingForRoom() {
-    const TerminalScreen* p_screen = DisplayManager::getInstance().getTerminalScreen();
-    return p_screen && p_screen->isTooSmall();
-}
+bool GameManager::waitingForRoom() { return !DisplayManager::getInstance().hasRoom(); }
 
 void GameManager::waitForRoom() {
     DisplayManager::getInstance().presentFrame();

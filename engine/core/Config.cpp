@@ -3,10 +3,12 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace ks {
 
@@ -22,6 +24,9 @@ const char* const COLOR_NAMES[] = {"black", "red", "green", "yellow", "blue", "m
 const char* const RULE = "-----------------------------------";
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
+
+// The settings of a game's actions: "action_" and the action's name.
+const std::string ACTION_PREFIX = "action_";
 
 } // namespace
 
@@ -117,6 +122,19 @@ void Config::writeConfigToLog() const {
 
 std::string Config::lookUp(const char* key) const { return match(m_config_text, key); }
 
+std::string Config::getActionControls(const std::string& action) const {
+    return lookUp((ACTION_PREFIX + action).c_str());
+}
+
+std::vector<std::string> Config::getBoundActions() const {
+    parseAttributes(m_config_text);
+    std::vector<std::string> actions;
+    for (const AttributeItem& item : parsedAttributes())
+        if (item.key.starts_with(ACTION_PREFIX) && item.key.size() > ACTION_PREFIX.size())
+            actions.push_back(item.key.substr(ACTION_PREFIX.size()));
+    return actions;
+}
+
 void Config::loadInt(const char* key, int& field) const {
     std::string value = lookUp(key);
     if (!value.empty())
@@ -194,8 +212,11 @@ void Config::loadDisplay() {
     const std::string value = from_environment && *from_environment ? from_environment : lookUp("display");
     if (value.empty())
         return;
-    if (value == "window" || value == "terminal")
-        m_terminal_display = value == "terminal";
+    // The names of the engine's screens (see makeScreen).
+    static const char* const SCREEN_NAMES[] = {"window", "terminal", "web"};
+    const auto known = [&value](const char* name) { return value == name; };
+    if (std::any_of(std::begin(SCREEN_NAMES), std::end(SCREEN_NAMES), known))
+        m_display = value;
     else
         LogManager::getInstance().writeLog("loadConfig(): Unsupported display '%s'", value.c_str());
 }

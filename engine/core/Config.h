@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace ks {
 
@@ -81,7 +82,12 @@ public:
     /// Whether the grid is drawn as characters in the terminal the program
     /// runs in instead of in a window: the setting "display:terminal," or
     /// KESTRUNE_DISPLAY=terminal, the environment winning; a window by default.
-    bool getTerminalDisplay() const { return m_terminal_display; }
+    bool getTerminalDisplay() const { return m_display == "terminal"; }
+    /// The name of the screen the game is shown on (display, or
+    /// KESTRUNE_DISPLAY, the environment winning): "window" by default,
+    /// "terminal", or another screen the engine has. Running headless wins
+    /// over it.
+    const std::string& getDisplay() const { return m_display; }
     /// @name Terminal key holds
     /// In a terminal that reports only presses, how long a key counts as held
     /// after its press, and after each of its auto-repeats, in milliseconds.
@@ -96,6 +102,13 @@ public:
     /// window's close button does (max_steps): for headless runs that must
     /// end by themselves. 0, the default, or less: no limit.
     int getMaxSteps() const { return m_max_steps; }
+
+    /// The settings' controls for a game's action, the value of
+    /// "action_NAME" as written (see Control::listFromText); empty when the
+    /// settings leave the action as the game declares it.
+    std::string getActionControls(const std::string& action) const;
+    /// The actions that the settings bind, by name, in the order written.
+    std::vector<std::string> getBoundActions() const;
 
 private:
     Config() = default;
@@ -129,7 +142,7 @@ private:
     std::string m_log_file = "kestrune.log";
     int m_random_seed = 0;
     bool m_networking = false;
-    bool m_terminal_display = false;
+    std::string m_display = "window";
     // Longer than a keyboard's usual delay before it repeats a held key
     // (250 to 500 ms), so that a held key is not let go before its first
     // repeat; once it repeats, every 30 ms or so, a short wait suffices.

@@ -3,18 +3,26 @@
 #include "engine/core/Color.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Vector.h"
-#include "engine/presentation/CharacterBatch.h"
-#include "engine/presentation/FontCoverage.h"
-#include "engine/presentation/GlyphFit.h"
-#include "engine/presentation/TerminalScreen.h"
-
-#include <SFML/Graphics.hpp>
 
 #include <memory>
 #include <string>
-#include <vector>
+
+// The window library's types that a program using it may ask for; declared
+// only, so that a game that does not includes none of its headers.
+namespace sf {
+class Color;
+class RenderWindow;
+} // namespace sf
 
 namespace ks {
+
+class GlyphFit;
+class InputSource;
+class Screen;
+class TerminalScreen;
+class WindowScreen;
+struct ScreenColor;
+struct ShapeGeometry;
 
 /// Where drawText places a string relative to the given position.
 enum Justification : int {
@@ -23,9 +31,12 @@ enum Justification : int {
     JUSTIFY_RIGHT = 2,
 };
 
-/// Owns the one window and paints the world's character grid into it. Every
-/// character is a cell-sized rectangle in the background colour with a bold
-/// glyph on top, so a character hides whatever was drawn under its cell.
+/// Paints the world's character grid on the one screen: a desktop window by
+/// default, the terminal the program runs in, or none when the game runs
+/// headless, as the display setting chooses (see Screen and makeScreen). It
+/// keeps the view, the shake and the palette; the screen shows the cells. In
+/// the window every character is a cell-sized rectangle in the background
+/// colour with a bold glyph on top.
 ///
 /// The drawing rule: no cell erases another character's glyph. Every cell's
 /// background is drawn before any glyph, and the glyphs follow in the order
@@ -42,9 +53,8 @@ enum Justification : int {
 /// Characters are gathered in a batch, in the order they are drawn, and reach
 /// the window when the frame is presented or when something else is about to
 /// draw straight into the window (flushCharacters).
-/// With the terminal display configured, the grid is drawn as characters in
-/// the terminal the program runs in instead (see TerminalScreen), a cell per
-/// character, and the shake moves the picture by whole cells.
+/// In the terminal (see TerminalScreen) a character takes the cell it falls
+/// in, and the shake moves the picture by whole cells.
 /// Each step presentFrame shows what the step drew; the window is cleared to
 /// the background colour before the next step's first drawing. A frame that
 /// repeats the one on show is not drawn again (see CharacterBatch). In
@@ -58,10 +68,11 @@ public:
     DisplayManager(const DisplayManager&) = delete;
     DisplayManager& operator=(const DisplayManager&) = delete;
 
-    /// Opens the window, loads the font and prepares the cell rectangle and the
-    /// text; 0 on success or when already started, -1 on failure.
+    /// Opens the screen the settings name (the window loads the font and
+    /// fits its glyphs to the cells); 0 on success or when already started,
+    /// -1 on failure.
     int startUp() override;
-    /// Closes the window and releases the drawing objects.
+    /// Closes the screen.
     void shutDown() override;
 
     /// Draws one character, a Unicode code point, at a world position; 0 or
@@ -83,6 +94,26 @@ public:
     /// Shows what was drawn since the last call (unless it repeats the frame
     /// on show, which then stays) and advances the screen shake; 0 or -1.
     int presentFrame();
+
+    /// Draws a shape laid out in pixels of the picture over the characters
+    /// drawn so far, in red, green and blue at the opacity; 0, or -1 without
+    /// a screen that draws.
+    int drawShape(const ShapeGeometry& geometry, unsigned char red, unsigned char green, unsigned char blue,
+                  unsigned char opacity);
+
+    /// Whether the display is started on a screen that draws (not headless).
+    bool hasScreen() const;
+    /// Whether the screen has room for the whole grid (a terminal may be too
+    /// small for a while); true without a screen.
+    bool hasRoom() const;
+    /// The player's input as the screen reads it, for the input manager;
+    /// null without a screen that reads input.
+    std::unique_ptr<InputSource> makeInput();
+
+    /// Logs a warning about a character (its code point where what says
+    /// %04X) the first time only: reported remembers that it was. For the
+    /// kinds of characters a screen cannot draw as asked.
+    static void warnOnce(bool& reported, const char* what, char32_t character);
 
     /// Ends the layer of characters drawn since the last call: the characters
     /// drawn next lie over it, and hide its characters in the grid cells they
@@ -126,13 +157,12 @@ public:
     /// The world position of the view's top-left corner.
     Vector getViewOrigin() const { return m_view_origin; }
 
-    /// The window; null before start-up, after shut-down and when headless.
-    sf::RenderWindow* getWindow() const { return m_window.get(); }
+    /// The window, for programs that use the window library themselves
+    /// (include its headers to use it); null before start-up, after
+    /// shut-down and on any other screen.
+    sf::RenderWindow* getWindow() const;
     /// The terminal drawn in instead of a window; null without one.
-    TerminalScreen* getTerminalScreen() const { return m_terminal.get(); }
-    /// Paints a cell of the view in the terminal's picture, moved by the
-    /// shake; for shapes, which cover whole cells there.
-    void fillTerminalCell(int column, int row, unsigned char red, unsigned char green, unsigned char blue);
+    TerminalScreen* getTerminalScreen() const;
 
     /// Letterboxes the picture in the window's present size, if that changed
     /// since the last call. Presenting a frame does it; so does the input
@@ -145,78 +175,37 @@ public:
     /// in the bars. The same pixel when there is no window.
     Vector windowToPicturePixels(int x, int y) const;
 
-    /// How glyphs are fitted into their cells; the identity before start-up.
-    const GlyphFit& getGlyphFit() const { return m_glyph_fit; }
+    /// How glyphs are fitted into the window's cells; the identity before
+    /// start-up and on any other screen.
+    const GlyphFit& getGlyphFit() const;
 
 private:
     DisplayManager();
 
-    // Takes over the terminal on standard output and input for the grid;
-    // 0 or -1.
-    int startTerminal();
-    // Puts a character into the terminal's picture at its world position,
-    // moved by the shake, in a terminal colour number.
-    void drawTerminalCharacter(Vector worldPosition, char32_t character, int color);
+    // Puts a character on the screen at its world position, in the colour.
+    int putCharacter(Vector worldPosition, char32_t character, const ScreenColor& color);
     // The character that stands in a cell for the one asked for: itself when
     // it fills one cell, else the replacement mark (reported once).
     char32_t cellCharacter(char32_t character);
-    // The character whose glyph the window draws: the replacement mark (or a
-    // question mark) for one the font lacks (reported once).
-    char32_t glyphCharacter(char32_t character);
-    // Logs a warning about a character (its code point where what says
-    // %04X) once a run: reported remembers that it was.
-    static void warnOnce(bool& reported, const char* what, char32_t character);
-    // The shake's offsets in whole cells, as the terminal moves the picture.
-    sf::Vector2i terminalShake() const;
-    // Counts the shake down and picks the next offsets.
+    // Counts the shake down, picks the next offsets and gives them to the
+    // screen.
     void advanceShake();
-
-    // Saves the frame in the back buffer as the capture asked for.
-    void saveCapture();
 
     // The shake offset for one axis: an odd number of pixels from
     // -severity + 1 to severity + 1.
     static int shakeOffset(int severity);
 
-    // Chooses how glyphs fit their cells at the text's character size, sets
-    // the text's scale to it and logs it.
-    void fitGlyphs();
-
-    // Keeps one character for the layer drawn straight into the window, one
-    // rectangle and text object at a time.
-    void drawCharacterAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color,
-                            int gridCell);
-    // Draws the characters kept by drawCharacterAlone: the cell rectangles,
-    // then the glyphs.
-    void drawAloneLayers();
-    // The grid cell, row by row, of a character at a view position: the one
-    // the terminal would show it in; -1 off the grid.
-    int gridCellOf(Vector viewPosition) const;
-    // Draws one glyph (or box-drawing shape) as its own drawable.
-    void drawGlyphAlone(sf::Vector2f cellCorner, sf::Vector2f glyphOrigin, char32_t character, sf::Color color);
-
-    sf::Font m_font;
-    FontCoverage m_font_coverage;
+    std::unique_ptr<Screen> m_screen;
+    // The screen when it is the window, for the window's own operations.
+    WindowScreen* m_window_screen = nullptr;
     // Each kind of character that cannot be drawn as asked is reported once
     // a run, not once a frame.
     bool m_reported_unfit_character = false;
-    bool m_reported_missing_glyph = false;
     bool m_reported_malformed_text = false;
-    std::unique_ptr<sf::RenderWindow> m_window;
     int m_window_horizontal_pixels = 0;
     int m_window_vertical_pixels = 0;
     int m_window_horizontal_chars = 0;
     int m_window_vertical_chars = 0;
-    std::unique_ptr<sf::RectangleShape> m_cell_rectangle;
-    std::unique_ptr<sf::Text> m_text;
-    std::unique_ptr<CharacterBatch> m_batch;
-    // The characters that go straight into the window when batching is off.
-    std::unique_ptr<CharacterLayers> m_alone_layers;
-    std::unique_ptr<TerminalScreen> m_terminal;
-    bool m_batching = true;
-    GlyphFit m_glyph_fit;
-    // The window size the picture was last letterboxed for.
-    sf::Vector2u m_fitted_window_size;
     int m_shake_duration = 0;
     int m_shake_severity_x = 0;
     int m_shake_severity_y = 0;
@@ -241,13 +230,6 @@ float cellHeight();
 /// The text's character size for a cell: the smaller cell side times the font
 /// scale, truncated; never below 1, whatever the inputs.
 unsigned int characterSizeFor(float cellWidth, float cellHeight, float fontScale);
-
-/// The part of a window of windowWidth x windowHeight pixels, as fractions
-/// of its size, that shows a picture of pictureWidth x pictureHeight pixels
-/// at the largest scale that keeps its proportions, centred: the whole window
-/// when their shapes agree (or any size is 0).
-sf::FloatRect letterboxViewport(float pictureWidth, float pictureHeight, unsigned int windowWidth,
-                                unsigned int windowHeight);
 
 /// @name Spaces and pixels
 /// Spaces to pixels and back, component by component, with the cell size.
@@ -275,6 +257,7 @@ Vector viewToWorld(Vector viewPosition);
 /// of their choice.
 void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned char& blue);
 /// The palette colour as an SFML colour; white for CUSTOM and unsupported ones.
+/// For programs that use the window library (include its graphics header).
 sf::Color colorToSFML(Color color);
 
 } // namespace ks

@@ -2,24 +2,27 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/presentation/InputSource.h"
 
 #include <memory>
 #include <string>
 
 namespace ks {
 
-class InputSource;
 struct ShapeGeometry;
 
 /// The colour of one character as the display manager was given it: a
-/// palette colour, or CUSTOM with its red, green and blue. A screen with few
-/// colours (a terminal) shows a palette colour as its own, and red, green and
-/// blue as the nearest it has.
+/// palette colour (with its red, green and blue), or red, green and blue
+/// alone. A screen with few colours (a terminal) shows a palette colour as
+/// its own, and red, green and blue alone as the nearest it has.
 struct ScreenColor {
-    Color palette = WHITE;     ///< The palette colour, or CUSTOM.
-    unsigned char red = 255;   ///< Red, 0 to 255.
-    unsigned char green = 255; ///< Green, 0 to 255.
-    unsigned char blue = 255;  ///< Blue, 0 to 255.
+    /// In palette: the colour was given as red, green and blue alone.
+    static constexpr Color GIVEN_AS_RGB = static_cast<Color>(-2);
+
+    Color palette = GIVEN_AS_RGB; ///< The palette colour, or GIVEN_AS_RGB.
+    unsigned char red = 255;      ///< Red, 0 to 255.
+    unsigned char green = 255;    ///< Green, 0 to 255.
+    unsigned char blue = 255;     ///< Blue, 0 to 255.
 };
 
 /// Where the display manager's picture is shown: a window, a terminal, a web
@@ -73,6 +76,11 @@ public:
     /// for a screen that reads none.
     virtual std::unique_ptr<InputSource> makeInput() = 0;
 };
+
+/// The cell, counted from 0, that a view coordinate in cells falls in: a
+/// character a hair left of its cell, as float sums leave it, still lands
+/// in it.
+int cellOf(float viewCoordinate);
 
 /// The screen named by the display setting (headless when the game runs
 /// headless): the one place where screens are chosen.

@@ -4,20 +4,12 @@
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
 
-#include <SFML/Graphics/CircleShape.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-
+#include <algorithm>
 #include <cmath>
 
 namespace ks {
 
 namespace {
-
-// The one primitive every shape is drawn with, laid out anew by each draw.
-sf::CircleShape& primitive() {
-    static sf::CircleShape circle(0.0f, 30);
-    return circle;
-}
 
 // The glyph size in whole pixels: the font scale times the smaller cell side,
 // truncated. 0 when the result would not be a finite number.
@@ -36,53 +28,6 @@ std::size_t circlePointCount(float size) {
     if (size > 10.0f)
         return 10;
     return static_cast<std::size_t>(size);
-}
-
-// Whether a point lies inside the convex outline of the laid-out primitive.
-bool covers(const sf::CircleShape& outline, sf::Vector2f point) {
-    const sf::Transform& transform = outline.getTransform();
-    const std::size_t count = outline.getPointCount();
-    float side = 0.0f;
-    for (std::size_t i = 0; i < count; i++) {
-        const sf::Vector2f a = transform.transformPoint(outline.getPoint(i));
-        const sf::Vector2f b = transform.transformPoint(outline.getPoint((i + 1) % count));
-        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        if (cross != 0.0f) {
-            if (side != 0.0f && (cross > 0.0f) != (side > 0.0f))
-                return false;
-            side = cross;
-        }
-    }
-    return true;
-}
-
-// Paints the view cells whose middles the laid-out primitive covers into the
-// terminal's picture, or the cell of its middle when it covers none.
-void fillCoveredCells(DisplayManager& display, const sf::CircleShape& outline, unsigned char red, unsigned char green,
-                      unsigned char blue) {
-    const float width = cellWidth(), height = cellHeight();
-    if (!(width > 0.0f && height > 0.0f))
-        return;
-    const sf::FloatRect bounds = outline.getGlobalBounds();
-    const int first_column = static_cast<int>(std::floor(bounds.left / width));
-    const int last_column = static_cast<int>(std::floor((bounds.left + bounds.width) / width));
-    const int first_row = static_cast<int>(std::floor(bounds.top / height));
-    const int last_row = static_cast<int>(std::floor((bounds.top + bounds.height) / height));
-    bool covered = false;
-    for (int row = first_row; row <= last_row; row++) {
-        for (int column = first_column; column <= last_column; column++) {
-            const sf::Vector2f middle((static_cast<float>(column) + 0.5f) * width,
-                                      (static_cast<float>(row) + 0.5f) * height);
-            if (covers(outline, middle)) {
-                display.fillTerminalCell(column, row, red, green, blue);
-                covered = true;
-            }
-        }
-    }
-    if (!covered)
-        display.fillTerminalCell(static_cast<int>(std::floor((bounds.left + bounds.width / 2.0f) / width)),
-                                 static_cast<int>(std::floor((bounds.top + bounds.height / 2.0f) / height)), red, green,
-                                 blue);
 }
 
 } // namespace
@@ -107,10 +52,55 @@ ShapeGeometry shapeGeometry(ShapeType type, float size, Vector pixel, float font
     }
 }
 
+ShapeOutline shapeOutline(const ShapeGeometry& geometry) {
+    // In single precision and in the drawing library's order of operations,
+    // so that a corner on a cell's middle falls on the same side.
+    constexpr float PI = 3.141592654f;
+    ShapeOutline outline;
+    outline.count = std::min(geometry.pointCount, outline.corners.size());
+    const float radius = geometry.radius;
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    for (std::size_t i = 0; i < outline.count; i++) {
+        const float angle = static_cast<float>(i * 2) * PI / static_cast<float>(geometry.pointCount) - PI / 2.0f;
+        const float x = radius + std::cos(angle) * radius;
+        const float y = radius + std::sin(angle) * radius;
+        outline.corners[i] = Vector(x, y);
+        minX = i == 0 ? x : std::min(minX, x);
+        maxX = i == 0 ? x : std::max(maxX, x);
+        minY = i == 0 ? y : std::min(minY, y);
+        maxY = i == 0 ? y : std::max(maxY, y);
+    }
+    // Turned about the top-left corner by the rotation, then moved there.
+    const float angle = -geometry.rotation * PI / 180.0f;
+    const float cosine = std::cos(angle);
+    const float sine = std::sin(angle);
+    const float moveX = geometry.position.getX();
+    const float moveY = geometry.position.getY();
+    const auto turn = [&](float x, float y) {
+        return Vector(cosine * x + sine * y + moveX, -sine * x + cosine * y + moveY);
+    };
+    for (std::size_t i = 0; i < outline.count; i++)
+        outline.corners[i] = turn(outline.corners[i].getX(), outline.corners[i].getY());
+    const float width = maxX - minX, height = maxY - minY;
+    const Vector box[4] = {turn(minX, minY), turn(minX, minY + height), turn(minX + width, minY),
+                           turn(minX + width, minY + height)};
+    float left = box[0].getX(), top = box[0].getY(), right = left, bottom = top;
+    for (const Vector& corner : box) {
+        left = std::min(left, corner.getX());
+        right = std::max(right, corner.getX());
+        top = std::min(top, corner.getY());
+        bottom = std::max(bottom, corner.getY());
+    }
+    outline.left = left;
+    outline.top = top;
+    outline.width = right - left;
+    outline.height = bottom - top;
+    return outline;
+}
+
 void Shape::draw(Vector worldPosition) {
     DisplayManager& display = DisplayManager::getInstance();
-    sf::RenderWindow* p_window = display.getWindow();
-    if (!p_window && !display.getTerminalScreen()) {
+    if (!display.hasScreen()) {
         LogManager::getInstance().writeLog(5, "Shape::draw(): DisplayManager window not defined.");
         return;
     }
@@ -120,26 +110,9 @@ void Shape::draw(Vector worldPosition) {
     const Vector pixel = spacesToPixels(worldToView(worldPosition));
     if (m_color != CUSTOM)
         colorToRGB(m_color, m_red, m_green, m_blue);
-
-    // Every field is set each time: the primitive still holds the layout of
-    // the shape drawn before, a square's rotation included.
     const ShapeGeometry geometry = shapeGeometry(m_type, m_size, pixel, Config::getInstance().getFontScale());
-    sf::CircleShape& circle = primitive();
-    circle.setFillColor(sf::Color(m_red, m_green, m_blue, m_opacity));
-    circle.setPointCount(geometry.pointCount);
-    circle.setRadius(geometry.radius);
-    circle.setPosition(geometry.position.getX(), geometry.position.getY());
-    circle.setRotation(geometry.rotation);
-
     LogManager::getInstance().writeLog(20, "Shape::draw(): Drawing at (%.2f, %.2f)", pixel.getX(), pixel.getY());
-    if (!p_window) {
-        // A terminal shows the shape as the cells it covers.
-        fillCoveredCells(display, circle, m_red, m_green, m_blue);
-        return;
-    }
-    // Characters drawn before the shape must lie under it.
-    display.flushCharacters();
-    p_window->draw(circle, sf::RenderStates::Default);
+    display.drawShape(geometry, m_red, m_green, m_blue, m_opacity);
 }
 
 } // namespace ks

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 
+#include <array>
 #include <cstddef>
 
 namespace ks {
@@ -16,9 +17,8 @@ enum ShapeType : int {
 };
 
 /// A filled circle, square or triangle that an object draws in addition to its
-/// sprite, sized in pixels and painted straight into the window rather than
-/// through the character cells. All shapes share one drawing primitive, so
-/// drawing allocates nothing.
+/// sprite, sized in pixels and painted straight into the picture rather than
+/// through the character cells (a terminal paints the cells it covers).
 class Shape {
 public:
     /// A white, opaque circle as large as the text's glyphs: the font scale
@@ -45,8 +45,8 @@ public:
     /// The opacity, 0 (clear) to 255 (opaque).
     unsigned char getOpacity() const { return m_opacity; }
 
-    /// Draws the shape about the object's world position. Without a window,
-    /// or for SHAPE_NONE, nothing is drawn.
+    /// Draws the shape about the object's world position. Without a screen
+    /// that draws, or for SHAPE_NONE, nothing is drawn.
     void draw(Vector worldPosition);
 
 private:
@@ -74,5 +74,22 @@ struct ShapeGeometry {
 /// square is a four-point circle turned by 45 degrees, its radius shrunk by
 /// the font scale.
 ShapeGeometry shapeGeometry(ShapeType type, float size, Vector pixel, float fontScale);
+
+/// The corners of a shape laid out by its geometry, in pixels of the picture,
+/// and the box that the window's drawing library gives for it: the box
+/// around the unturned corners, turned, and boxed again.
+struct ShapeOutline {
+    std::array<Vector, 10> corners; ///< The corners, the first count of them.
+    std::size_t count = 0;          ///< How many corners there are.
+    float left = 0.0f;              ///< The box's left edge.
+    float top = 0.0f;               ///< The box's top edge.
+    float width = 0.0f;             ///< The box's width.
+    float height = 0.0f;            ///< The box's height.
+};
+
+/// The outline of the shape the geometry lays out, computed as the window's
+/// drawing library computes it, so that a screen of whole cells covers the
+/// cells the window's shape covers.
+ShapeOutline shapeOutline(const ShapeGeometry& geometry);
 
 } // namespace ks

@@ -1,9 +1,14 @@
 #include "engine/presentation/TerminalScreen.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
+#include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/Shape.h"
+#include "engine/presentation/TerminalInput.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace ks {
@@ -32,6 +37,29 @@ char32_t asciiStandIn(char32_t character) {
     if (character == U'╲')
         return U'\\';
     return U'+';
+}
+
+// A shake offset in pixels as whole cells of the given size.
+int shakeCells(int offset, float cellSize) {
+    if (!(cellSize > 0.0f))
+        return 0;
+    return static_cast<int>(std::lround(static_cast<float>(offset) / cellSize));
+}
+
+// Whether a point lies inside the convex outline.
+bool covers(const ShapeOutline& outline, float x, float y) {
+    float side = 0.0f;
+    for (std::size_t i = 0; i < outline.count; i++) {
+        const Vector& a = outline.corners[i];
+        const Vector& b = outline.corners[(i + 1) % outline.count];
+        const float cross = (b.getX() - a.getX()) * (y - a.getY()) - (b.getY() - a.getY()) * (x - a.getX());
+        if (cross != 0.0f) {
+            if (side != 0.0f && (cross > 0.0f) != (side > 0.0f))
+                return false;
+            side = cross;
+        }
+    }
+    return true;
 }
 
 constexpr int DIRECT_COLORS = 1 << 24;
@@ -111,7 +139,79 @@ bool TerminalScreen::open(std::FILE* output, std::FILE* input) {
     return true;
 }
 
+int TerminalScreen::open(std::string& failure) {
+    LogManager& log = LogManager::getInstance();
+    if (!platform::isTerminal(stdout) || !platform::isTerminal(stdin)) {
+        failure = "cannot draw in the terminal: standard input and output are not both a terminal";
+        log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal: no terminal on standard output and "
+                     "input.");
+        return -1;
+    }
+    if (!open(stdout, stdin)) {
+        const char* type = std::getenv("TERM");
+        failure = std::string("cannot draw in the terminal: unknown terminal type '") + (type ? type : "") + "'";
+        log.writeLog("DisplayManager::startUp(): Unable to draw in the terminal of type '%s'.", type ? type : "");
+        return -1;
+    }
+    log.writeLog(1, "DisplayManager::startUp(): drawing in the terminal, with %d colours.", getColorCount());
+    return 0;
+}
+
 void TerminalScreen::close() { m_session.close(); }
+
+int TerminalScreen::colorOf(ScreenColor color) const {
+    if (color.palette == ScreenColor::GIVEN_AS_RGB)
+        return terminalColorFor(color.red, color.green, color.blue, getColorCount());
+    return terminalColorFor(color.palette);
+}
+
+void TerminalScreen::putCharacter(Vector viewPosition, char32_t character, ScreenColor color) {
+    put(cellOf(viewPosition.getX()) + m_shake_columns, cellOf(viewPosition.getY()) + m_shake_rows, character,
+        colorOf(color));
+}
+
+void TerminalScreen::drawShape(const ShapeGeometry& geometry, ScreenColor color, unsigned char) {
+    // The cells whose middles the shape covers, or the cell of its middle
+    // when it covers none.
+    const float width = cellWidth(), height = cellHeight();
+    if (!(width > 0.0f && height > 0.0f))
+        return;
+    const ShapeOutline outline = shapeOutline(geometry);
+    const int paint = colorOf(color);
+    const int first_column = static_cast<int>(std::floor(outline.left / width));
+    const int last_column = static_cast<int>(std::floor((outline.left + outline.width) / width));
+    const int first_row = static_cast<int>(std::floor(outline.top / height));
+    const int last_row = static_cast<int>(std::floor((outline.top + outline.height) / height));
+    bool covered = false;
+    for (int row = first_row; row <= last_row; row++) {
+        for (int column = first_column; column <= last_column; column++) {
+            if (covers(outline, (static_cast<float>(column) + 0.5f) * width,
+                       (static_cast<float>(row) + 0.5f) * height)) {
+                fill(column + m_shake_columns, row + m_shake_rows, paint);
+                covered = true;
+            }
+        }
+    }
+    if (!covered)
+        fill(static_cast<int>(std::floor((outline.left + outline.width / 2.0f) / width)) + m_shake_columns,
+             static_cast<int>(std::floor((outline.top + outline.height / 2.0f) / height)) + m_shake_rows, paint);
+}
+
+void TerminalScreen::setShake(int x, int y) {
+    m_shake_columns = shakeCells(x, cellWidth());
+    m_shake_rows = shakeCells(y, cellHeight());
+}
+
+int TerminalScreen::present(int, const std::string&) {
+    present();
+    return 0;
+}
+
+std::unique_ptr<InputSource> TerminalScreen::makeInput() {
+    const Config& config = Config::getInstance();
+    LogManager::getInstance().writeLog(2, "InputManager::startUp(): reading keys from the terminal.");
+    return std::make_unique<TerminalInput>(*this, config.getTerminalKeyHold(), config.getTerminalRepeatHold());
+}
 
 void TerminalScreen::put(int column, int row, char32_t character, int foreground) {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/presentation/PlatformTerminal.h"
+#include "engine/presentation/Screen.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +15,11 @@ namespace ks {
 /// written. A terminal smaller than the grid shows one line saying so instead,
 /// and the picture comes back whole once the terminal is large enough again.
 /// Colours are terminal colour numbers (see terminalColorFor).
-class TerminalScreen {
+///
+/// As the display manager's screen, it shows the view's characters in the
+/// cells they fall in, the shake moving the picture by whole cells, and a
+/// shape as the cells whose middles it covers.
+class TerminalScreen : public Screen {
 public:
     /// A grid of the given size in cells, blank in the background colour.
     TerminalScreen(int columns, int rows, int background);
@@ -22,8 +27,18 @@ public:
     /// Takes over the terminal on the given streams (of type $TERM); false
     /// when it cannot be used.
     bool open(std::FILE* output, std::FILE* input);
+    /// Takes over the terminal on standard output and input; the log lines
+    /// are the display manager's.
+    int open(std::string& failure) override;
     /// Gives the terminal back as it was.
-    void close();
+    void close() override;
+
+    void putCharacter(Vector viewPosition, char32_t character, ScreenColor color) override;
+    void drawShape(const ShapeGeometry& geometry, ScreenColor color, unsigned char opacity) override;
+    void setShake(int x, int y) override;
+    int present(int captureStep, const std::string& captureFile) override;
+    bool hasRoom() const override { return !m_too_small; }
+    std::unique_ptr<InputSource> makeInput() override;
 
     /// Puts a character into the next picture at a cell of the grid, on the
     /// grid's background; cells outside the grid are left out. A terminal
@@ -59,6 +74,8 @@ private:
     bool followSize();
     void showTooSmall();
     void showPicture(const std::vector<Cell>& picture);
+    // The terminal colour number for a colour.
+    int colorOf(ScreenColor color) const;
 
     platform::TerminalSession m_session;
     int m_columns;
@@ -77,6 +94,9 @@ private:
     int m_terminal_rows = -1;
     int m_origin_column = 0;
     int m_origin_row = 0;
+    // The shake in whole cells.
+    int m_shake_columns = 0;
+    int m_shake_rows = 0;
 };
 
 /// The terminal colour number for a palette colour: the terminal's own eight.

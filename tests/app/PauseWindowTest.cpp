@@ -2,6 +2,7 @@
 // world, which then stands still on the screen.
 #include "engine/app/GameManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowScreen.h"
 #include "engine/presentation/ResourceManager.h"
 #include "tests/support/RecordingObject.h"
 #include "tests/support/TestEnvironment.h"

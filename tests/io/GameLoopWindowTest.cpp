@@ -4,6 +4,7 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowScreen.h"
 #include "engine/world/Object.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"

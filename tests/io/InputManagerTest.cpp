@@ -4,6 +4,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowInput.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +74,11 @@ TEST(InputKeyMap, MapsEveryLibraryKeyOntoTheEngineNumbering) {
         EXPECT_EQ(static_cast<int>(ks::toEngineKey(row.library)), row.engine) << "library key " << row.library;
 }
 
-TEST_F(InputManagerTest, KeyboardEventCarriesTheMappedKeyAndNoAction) {
+TEST_F(InputManagerTest, WindowKeyEventGivesTheMappedKeyAndIsLogged) {
     ks::LogManager::getInstance().setLogLevel(15);
     sf::Event::KeyEvent key{};
     key.code = SfKey::P;
-    const ks::EventKeyboard event = InputManager::getInstance().toEventKeyboard(key);
-    EXPECT_EQ(event.getType(), "ks-keyboard");
-    EXPECT_EQ(event.getKey(), ks::Key::P);
-    EXPECT_EQ(event.getKeyboardAction(), ks::UNDEFINED_KEYBOARD_ACTION);
+    EXPECT_EQ(ks::toEngineKey(key), ks::Key::P);
     // The engine key printed as a character: P is 51, the character '3'.
     EXPECT_NE(env.readLog().find("InputManager::toEventKeyboard(): Keyboard event '3' (15)"), std::string::npos)
         << env.readLog();

@@ -7,6 +7,7 @@
 #include "engine/io/EventMouse.h"
 #include "engine/io/InputManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowScreen.h"
 #include "engine/world/Object.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"

@@ -1,6 +1,7 @@
 // The display manager without a window: before start-up, in headless mode,
 // with no X display, and its conversions and colour tables.
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowScreen.h"
 #include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/WorldManager.h"

@@ -4,6 +4,7 @@
 #include "engine/core/LogManager.h"
 #include "engine/core/Random.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/WindowScreen.h"
 #include "engine/world/WorldManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowDriver.h"

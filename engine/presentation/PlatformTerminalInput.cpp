@@ -1,6 +1,6 @@
-#include "engine/io/PlatformTerminalInput.h"
+#include "engine/presentation/PlatformTerminalInput.h"
 
-#include "engine/io/EventKeyboard.h"
+#include "engine/core/InputCodes.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 // Keys held in a terminal that reports presses only: from the press until
 // the key stops coming again.
-#include "engine/io/TerminalKeyHold.h"
+#include "engine/presentation/TerminalKeyHold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/EventKeyboard.h"
+#include "engine/core/InputCodes.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/io/PlatformInput.h"
+#include "engine/presentation/PlatformInput.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>

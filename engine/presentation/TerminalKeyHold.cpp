@@ -1,4 +1,4 @@
-#include "engine/io/TerminalKeyHold.h"
+#include "engine/presentation/TerminalKeyHold.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 // The keyboard and mouse read once per step must answer as SFML's own
 // queries do, for every key code and button the X server has.
-#include "engine/io/PlatformInput.h"
+#include "engine/presentation/PlatformInput.h"
 
 #include <SFML/Window/Window.hpp>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The keys and mouse of a terminal with the progressive keyboard
 // enhancement on, as the bytes it sends.
-#include "engine/io/TerminalKeyParser.h"
+#include "engine/presentation/TerminalKeyParser.h"
 
 #include "engine/io/EventKeyboard.h"
 

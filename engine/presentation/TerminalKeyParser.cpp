@@ -1,6 +1,6 @@
-#include "engine/io/TerminalKeyParser.h"
+#include "engine/presentation/TerminalKeyParser.h"
 
-#include "engine/io/EventKeyboard.h"
+#include "engine/core/InputCodes.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/PlatformTerminalInput.h"
+#include "engine/presentation/PlatformTerminalInput.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The game's actions, by name: what the player does, whatever the keys,
+// buttons or gamepad controls bound to it. The settings file rebinds them
+// ("action_fire:C|PAD_BUTTON0,").
+inline const std::string LEFT_ACTION = "left";
+inline const std::string RIGHT_ACTION = "right";
+inline const std::string UP_ACTION = "up";
+inline const std::string DOWN_ACTION = "down";
+inline const std::string FIRE_ACTION = "fire";
+inline const std::string BOMB_ACTION = "bomb";
+// Slows the ship down and narrows its volley while held.
+inline const std::string SLOW_ACTION = "slow";
+inline const std::string PAUSE_ACTION = "pause";
+// Ends a game, or the program on the title screen.
+inline const std::string QUIT_ACTION = "quit";
+// The title screen's: a new game, and the last game played back.
+inline const std::string START_ACTION = "start";
+inline const std::string REPLAY_ACTION = "replay";
+
+// Declares every action with its default controls: the keys the game has
+// always had, and a gamepad's stick, directional pad and buttons.
+void declareGameActions();
