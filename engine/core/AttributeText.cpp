@@ -181,10 +181,12 @@ void parseAttributes(const std::string& text) {
     match(text.empty() ? no_elements : text, "");
 }
 
-std::vector<AttributeItem> parsedAttributes() {
+const std::vector<AttributeItem>& parsedAttributes() {
+    // Refilled in place, so that a reader of every text allocates only for a
+    // text with more elements than any before.
+    static std::vector<AttributeItem> items;
     const KeptParse& kept = keptParse();
-    std::vector<AttributeItem> items;
-    items.reserve(kept.keys.size());
+    items.clear();
     for (std::size_t i = 0; i < kept.keys.size(); i++)
         items.push_back({kept.keys[i], kept.values[i]});
     return items;

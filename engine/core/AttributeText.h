@@ -33,8 +33,9 @@ struct AttributeItem {
     std::string_view value; ///< The text after the ":"s, up to any further ":".
 };
 /// Every element of the parse kept by match(), in text order, duplicate keys
-/// included: for readers of keys that are not known in advance.
-std::vector<AttributeItem> parsedAttributes();
+/// included: for readers of keys that are not known in advance. The list is
+/// kept too, valid until the next call or parse.
+const std::vector<AttributeItem>& parsedAttributes();
 
 /// The value that match() would give for the key in text, but with the
 /// whitespace within and around the value kept: for values whose blanks carry

@@ -27,6 +27,13 @@ void AttributeWriter::add(std::string_view key, std::string_view value) {
 
 void AttributeWriter::addElements(std::string_view elements) { append(elements); }
 
+void AttributeWriter::addElements(std::string&& elements) {
+    if (m_text.empty())
+        m_text = std::move(elements);
+    else
+        append(elements);
+}
+
 void AttributeWriter::append(std::string_view text) {
     if (m_text.empty())
         m_text.reserve(EXPECTED_TEXT_SIZE);

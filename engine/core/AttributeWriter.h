@@ -31,6 +31,9 @@ public:
     void addText(std::string_view key, const std::string& value);
     /// Appends text that is already attribute text.
     void addElements(std::string_view elements);
+    /// The same for a text that is handed over: taken as it is, buffer and
+    /// all, when nothing was written before it.
+    void addElements(std::string&& elements);
 
     /// The attribute text built, moved out: the writer is done with it.
     std::string takeText() { return std::move(m_text); }
