@@ -19,17 +19,27 @@ namespace ks {
 namespace {
 
 // The parse kept between calls of match(). Keys and values are views into
-// the kept text, so a parse allocates nothing but its two arrays.
+// the kept text. Its buffers are kept too and refilled by the next parse, so
+// that readers parsing text after text allocate only when a text is longer
+// than any before.
 struct KeptParse {
     std::string text;
     std::vector<std::string_view> keys;
     std::vector<std::string_view> values;
+    // The text as given, before its whitespace was removed; empty when the
+    // last parse failed.
+    std::string source;
 };
 
 KeptParse& keptParse() {
     static KeptParse parse;
     return parse;
 }
+
+// The lowest log level that shows the parse's trace lines, and the level of
+// the lines for every item.
+constexpr int PARSE_TRACE_LEVEL = 25;
+constexpr int ITEM_TRACE_LEVEL = 28;
 
 bool isWhitespace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -91,30 +101,33 @@ void tokenise(KeptParse& parse) {
 }
 
 // Replaces the kept parse by the parse of text. On failure the kept parse is
-// left empty.
-void parse(std::string text) {
+// left empty. Parsing the text that is already kept again would give the same
+// parse, so unless its trace lines are to be written it is kept as it is: the
+// configuration looks up every key with its whole text.
+void parse(const std::string& text) {
     LogManager& log = LogManager::getInstance();
     KeptParse& kept = keptParse();
+    if (log.getLogLevel() < PARSE_TRACE_LEVEL && text == kept.source)
+        return;
 
-    removeWhitespace(text);
-    kept = KeptParse{};
-    std::size_t capacity = std::count(text.begin(), text.end(), ',') + 1;
+    kept.source.clear();
+    kept.keys.clear();
+    kept.values.clear();
+    kept.text = text;
+    removeWhitespace(kept.text);
+    std::size_t capacity = std::count(kept.text.begin(), kept.text.end(), ',') + 1;
     log.writeLog(25, "match(): number of elements allocated is %d", static_cast<int>(capacity));
 
-    std::vector<std::string_view> keys;
-    if (!reserveItems(keys, capacity)) {
+    if (!reserveItems(kept.keys, capacity)) {
         log.writeLog("match(): unable to allocate key array!");
         return;
     }
-    std::vector<std::string_view> values;
-    if (!reserveItems(values, capacity)) {
+    if (!reserveItems(kept.values, capacity)) {
         log.writeLog("match(): unable to allocate val array!");
         return;
     }
-    kept.keys = std::move(keys);
-    kept.values = std::move(values);
-    kept.text = std::move(text);
     tokenise(kept);
+    kept.source = text;
 
     log.writeLog(25, "match(): parsed.");
     for (std::size_t i = 0; i < kept.keys.size(); i++)
@@ -124,19 +137,38 @@ void parse(std::string text) {
 
 bool isBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isWhitespace); }
 
+// Whether text, with its whitespace removed, is key; compared in place, since
+// this runs for every element a lookup passes.
+bool equalsWithoutWhitespace(std::string_view text, const std::string& key) {
+    std::size_t matched = 0;
+    for (char c : text) {
+        if (isWhitespace(c))
+            continue;
+        if (matched == key.size() || key[matched] != c)
+            return false;
+        ++matched;
+    }
+    return matched == key.size();
+}
+
 } // namespace
 
-std::string match(std::string text, std::string key) {
+std::string match(const std::string& text, const std::string& key) {
     LogManager& log = LogManager::getInstance();
     log.writeLog(25, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
     if (!text.empty())
-        parse(std::move(text));
+        parse(text);
 
     const KeptParse& kept = keptParse();
     int count = static_cast<int>(kept.keys.size());
     log.writeLog(25, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
+    // The level is asked once, not through a call for every item passed:
+    // readers look up tens of keys in every text.
+    const bool trace_items = log.getLogLevel() >= ITEM_TRACE_LEVEL;
     for (int j = 0; j < count; j++) {
-        log.writeLog(28, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(), key.c_str());
+        if (trace_items)
+            log.writeLog(ITEM_TRACE_LEVEL, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(),
+                         key.c_str());
         if (kept.keys[j] == key)
             return std::string(kept.values[j]);
     }
@@ -145,15 +177,18 @@ std::string match(std::string text, std::string key) {
 
 void parseAttributes(const std::string& text) {
     // "," is a text of empty elements only: it parses into no items.
-    match(text.empty() ? std::string(",") : text, "");
+    static const std::string no_elements = ",";
+    match(text.empty() ? no_elements : text, "");
 }
 
-std::vector<AttributeItem> parsedAttributes() {
+const std::vector<AttributeItem>& parsedAttributes() {
+    // Refilled in place, so that a reader of every text allocates only for a
+    // text with more elements than any before.
+    static std::vector<AttributeItem> items;
     const KeptParse& kept = keptParse();
-    std::vector<AttributeItem> items;
-    items.reserve(kept.keys.size());
+    items.clear();
     for (std::size_t i = 0; i < kept.keys.size(); i++)
-        items.push_back({std::string(kept.keys[i]), std::string(kept.values[i])});
+        items.push_back({kept.keys[i], kept.values[i]});
     return items;
 }
 
@@ -164,21 +199,21 @@ std::string matchKeepingBlanks(const std::string& text, const std::string& key) 
     std::size_t element_position = 0;
     for (std::string_view element = nextToken(view, ',', element_position); !element.empty();
          element = nextToken(view, ',', element_position)) {
-        std::vector<std::string_view> pieces;
+        // The key and the value: the first two pieces that are not blank.
+        std::string_view pieces[2];
+        std::size_t piece_count = 0;
         std::size_t position = 0;
-        for (std::string_view piece = nextToken(element, ':', position); !piece.empty() && pieces.size() < 2;
+        for (std::string_view piece = nextToken(element, ':', position); !piece.empty() && piece_count < 2;
              piece = nextToken(element, ':', position))
             if (!isBlank(piece))
-                pieces.push_back(piece);
-        if (pieces.empty()) {
+                pieces[piece_count++] = piece;
+        if (piece_count == 0) {
             if (isBlank(element))
                 continue; // an empty element once the whitespace is gone
             return "";    // an element of nothing but ":" ends the parse
         }
-        std::string element_key(pieces[0]);
-        removeWhitespace(element_key);
-        if (element_key == key)
-            return pieces.size() > 1 ? std::string(pieces[1]) : std::string();
+        if (equalsWithoutWhitespace(pieces[0], key))
+            return piece_count > 1 ? std::string(pieces[1]) : std::string();
     }
     return "";
 }

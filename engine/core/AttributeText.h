@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Attribute text: one line of "key:value," elements, used for the
@@ -18,21 +19,23 @@ namespace ks {
 /// key up in the parse kept from the last non-empty text. Readers with many
 /// keys parse once and then pass an empty text for every further key. Not for
 /// use from more than one thread.
-std::string match(std::string text, std::string key);
+std::string match(const std::string& text, const std::string& key);
 
 /// Parses text for later lookups with an empty text, as match() does; an
 /// empty text, too, replaces the kept parse (by one without elements), so a
 /// reader never looks up the elements of some earlier text.
 void parseAttributes(const std::string& text);
 
-/// One element of a parse: its key and its value.
+/// One element of a parse: its key and its value, as views into the kept
+/// parse, valid until the next parse.
 struct AttributeItem {
-    std::string key;   ///< The text before the first ":".
-    std::string value; ///< The text after the ":"s, up to any further ":".
+    std::string_view key;   ///< The text before the first ":".
+    std::string_view value; ///< The text after the ":"s, up to any further ":".
 };
 /// Every element of the parse kept by match(), in text order, duplicate keys
-/// included: for readers of keys that are not known in advance.
-std::vector<AttributeItem> parsedAttributes();
+/// included: for readers of keys that are not known in advance. The list is
+/// kept too, valid until the next call or parse.
+const std::vector<AttributeItem>& parsedAttributes();
 
 /// The value that match() would give for the key in text, but with the
 /// whitespace within and around the value kept: for values whose blanks carry

@@ -131,7 +131,7 @@ std::vector<std::string> Config::getBoundActions() const {
     std::vector<std::string> actions;
     for (const AttributeItem& item : parsedAttributes())
         if (item.key.starts_with(ACTION_PREFIX) && item.key.size() > ACTION_PREFIX.size())
-            actions.push_back(item.key.substr(ACTION_PREFIX.size()));
+            actions.emplace_back(item.key.substr(ACTION_PREFIX.size()));
     return actions;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/LoopState.h"
+#include "engine/core/PlatformTime.h"
 #include "engine/core/Utility.h"
 
 #include <cerrno>
@@ -82,15 +83,29 @@ int LogManager::writeLog(const char* fmt, ...) {
     return result;
 }
 
+const std::string& LogManager::linePrefix() {
+    const std::int64_t second = platform::calendarSeconds();
+    const int step = LoopState::getInstance().getStepCount();
+    if (second == m_prefix_second && step == m_prefix_step)
+        return m_prefix;
+    m_prefix.clear();
+    if (m_time_prefix)
+        m_prefix += getTimeString() + " ";
+    if (m_step_prefix) {
+        char step_text[16];
+        std::snprintf(step_text, sizeof step_text, "%4d ", step);
+        m_prefix += step_text;
+    }
+    m_prefix_second = second;
+    m_prefix_step = step;
+    return m_prefix;
+}
+
 int LogManager::writeLine(int log_level, const char* fmt, std::va_list args) {
     if (log_level > m_log_level)
         return 0;
     std::FILE* out = destination();
-    bool failed = false;
-    if (m_time_prefix)
-        failed |= std::fprintf(out, "%s ", getTimeString().c_str()) < 0;
-    if (m_step_prefix)
-        failed |= std::fprintf(out, "%4d ", LoopState::getInstance().getStepCount()) < 0;
+    bool failed = std::fputs(linePrefix().c_str(), out) == EOF;
     const int written = std::vfprintf(out, fmt, args);
     failed |= written < 0;
     failed |= std::fputc('\n', out) == EOF;

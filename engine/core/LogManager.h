@@ -3,6 +3,7 @@
 #include "engine/core/Manager.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -54,6 +55,10 @@ private:
     int writeLine(int log_level, const char* fmt, std::va_list args) __attribute__((format(printf, 3, 0)));
     std::FILE* destination() const { return m_p_file ? m_p_file : stderr; }
     void closeFile();
+    // The time of day and step number that start a line, formatted again
+    // only when the second or the step changes rather than for every line:
+    // a traced run writes thousands of lines a second.
+    const std::string& linePrefix();
 
     bool m_do_flush = false;
     int m_log_level = 0;
@@ -61,6 +66,9 @@ private:
     bool m_step_prefix = true;
     std::FILE* m_p_file = nullptr;
     std::string m_folder;
+    std::int64_t m_prefix_second = -1;
+    int m_prefix_step = -1;
+    std::string m_prefix;
 };
 
 } // namespace ks

@@ -230,7 +230,9 @@ int NetworkManager::genDataEvents(int sock_index) {
         close(sock_index);
         return -1;
     }
-    if (isData(sock_index) < size)
+    // Only this manager reads the socket, so what was waiting before the
+    // peek still is: the count is asked again only when it fell short.
+    if (waiting < size && isData(sock_index) < size)
         return dropVanishedPeer(sock_index);
 
     log().writeLog(15, "NetworkManager::genDataEvents(): have full message (%d bytes).", size);
@@ -363,8 +365,10 @@ bool NetworkManager::peerHasLeft(int socket) const {
     const int peeked = platform::peek(socket, &byte, 1);
     if (peeked == 0)
         return true;
-    if (peeked < 0 && !platform::isWouldBlock(platform::lastSocketError()))
-        return true;
+    // A peek that would block found nothing waiting, not even the end of
+    // the stream or an error, so the peer is still there.
+    if (peeked < 0)
+        return !platform::isWouldBlock(platform::lastSocketError());
     return platform::hasHungUp(socket);
 }
 

@@ -86,7 +86,7 @@ std::string Animation::serialize(std::string attributes) {
     writer.addText("sprite_name", m_name);
     writer.add("sprite_index", toString(m_index));
     writer.add("sprite_slowdown_count", toString(m_slowdown_count));
-    return writer.text();
+    return writer.takeText();
 }
 
 int Animation::deserialize(std::string text) {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ks {
@@ -54,11 +55,11 @@ bool readFlag(const char* key, bool& flag) {
 
 // The i of a key "event_name[i]", i written as toString writes it; -1 for
 // any other key.
-long long eventNameIndex(const std::string& key) {
-    static const std::string prefix = "event_name[";
-    if (key.size() <= prefix.size() + 1 || key.compare(0, prefix.size(), prefix) != 0 || key.back() != ']')
+long long eventNameIndex(std::string_view key) {
+    constexpr std::string_view prefix = "event_name[";
+    if (key.size() <= prefix.size() + 1 || key.substr(0, prefix.size()) != prefix || key.back() != ']')
         return -1;
-    const std::string digits = key.substr(prefix.size(), key.size() - prefix.size() - 1);
+    const std::string digits(key.substr(prefix.size(), key.size() - prefix.size() - 1));
     const bool decimal = std::all_of(digits.begin(), digits.end(),
                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
     if (!decimal || digits.size() > 10 || (digits.size() > 1 && digits[0] == '0'))
@@ -177,7 +178,7 @@ std::string Object::serialize(std::string attributes) {
         writer.add("collision_kind", toString(static_cast<int>(m_collision_kind)));
         writer.add("collision_mask", std::to_string(m_collision_mask));
     }
-    return writer.text();
+    return writer.takeText();
 }
 
 int Object::deserialize(std::string text) {
@@ -277,7 +278,7 @@ void Object::readEvents() {
     for (const AttributeItem& item : parsedAttributes()) {
         const long long i = eventNameIndex(item.key);
         if (i >= 0 && i < count)
-            names.emplace(i, item.value);
+            names.emplace(i, std::string(item.value));
     }
     for (const auto& [i, name] : names) {
         if (name.empty())

@@ -165,7 +165,7 @@ std::string ViewObject::serialize(std::string attributes) {
         writer.add("view_location", toString(m_location));
     if (written("DRAW_VALUE,", DRAW_VALUE))
         writer.add("view_draw_value", toString(m_draw_value));
-    return writer.text();
+    return writer.takeText();
 }
 
 int ViewObject::deserialize(std::string text) {

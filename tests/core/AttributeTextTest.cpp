@@ -1,6 +1,7 @@
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/Path.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextAssertions.h"
 
@@ -74,6 +75,25 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     EXPECT_TRUE(contains(lookups, "match(): Looking for match 'y' among 2 items.\n"));
     EXPECT_TRUE(contains(lookups, "match(): 1: y == y?\n"));
     EXPECT_FALSE(contains(lookups, "number of elements allocated"));
+}
+
+// The configuration looks every key up with its whole text. At a tracing
+// level each of those lookups shows its parse, even of a text just parsed;
+// below it, the parse kept serves them, and a text in between replaces it.
+TEST(Match, TheSameTextAgainIsParsedAgainWhenTraced) {
+    kstest::TestEnvironment env;
+    ks::LogManager& log = ks::LogManager::getInstance();
+    ASSERT_EQ(log.startUp(), 0);
+    for (int level : {25, 0}) {
+        log.setLogLevel(level);
+        EXPECT_EQ(ks::match("a:1,b:2,", "a"), "1");
+        EXPECT_EQ(ks::match("a:1,b:2,", "b"), "2");
+        EXPECT_EQ(ks::match("c:3,", "a"), "");
+        EXPECT_EQ(ks::match("a:1,b:2,", "b"), "2");
+        EXPECT_EQ(ks::match("", "c"), "");
+    }
+    log.shutDown();
+    EXPECT_EQ(kstest::countMessage(env.readLog(), "match(): number of elements allocated is 3"), 3) << env.readLog();
 }
 
 // A text that parses into one element per comma asks for two arrays of that
