@@ -40,6 +40,9 @@ int WebScreen::open(std::string& failure) {
                                            fontFile.c_str());
         return -1;
     }
+    if (!m_font_coverage.open(fontFile))
+        LogManager::getInstance().writeLog(
+            "DisplayManager::startUp(): Warning! Cannot read which characters the font '%s' has.", fontFile.c_str());
     m_fit_offset_x = fit[4];
     m_fit_offset_y = fit[5];
     LogManager::getInstance().writeLog(
@@ -55,6 +58,7 @@ int WebScreen::open(std::string& failure) {
 
 void WebScreen::close() {
     ks_web_screen_close();
+    m_font_coverage.close();
     m_placed.clear();
     m_records.clear();
     if (p_shown_screen == this)
@@ -67,7 +71,8 @@ void WebScreen::putCharacter(Vector viewPosition, char32_t character, ScreenColo
     const bool onGrid = column >= 0 && row >= 0 && column < m_columns && row < m_rows;
     const float x = viewPosition.getX() * m_cell_width + static_cast<float>(m_shake_x);
     const float y = viewPosition.getY() * m_cell_height + static_cast<float>(m_shake_y);
-    m_placed.push_back({x, y, character, color, m_layer, onGrid ? row * m_columns + column : -1});
+    m_placed.push_back(
+        {x, y, m_font_coverage.glyphFor(character), color, m_layer, onGrid ? row * m_columns + column : -1});
 }
 
 void WebScreen::setShake(int x, int y) {

@@ -36,10 +36,14 @@ after(async () => {
 });
 
 // A page in a browser context of its own (its own storage unless one is
-// given), with what it wrote to the console kept.
-async function open(file, { context, query = '' } = {}) {
+// given), with what it wrote to the console kept. Files given by their path
+// in the page's file system (under /data, the game's data folder) replace
+// or add to the shipped ones before the game starts: a game shipped with
+// other data.
+async function open(file, { context, query = '', files } = {}) {
   const ownContext = context || (await browser.newContext({ viewport: { width: 1024, height: 768 } }));
   const page = await ownContext.newPage();
+  if (files) await page.addInitScript(writeFilesBeforeTheGame, files);
   const errors = [];
   const output = [];
   page.on('console', (message) => {
@@ -49,6 +53,32 @@ async function open(file, { context, query = '' } = {}) {
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(`${server.url}/${file}${query}`);
   return { page, errors, output, context: ownContext };
+}
+
+// Runs in the page: wraps the Module object the page sets up so that, once
+// its data is loaded, the files are written before the game starts.
+function writeFilesBeforeTheGame(files) {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value && !value.ksFilesWritten) {
+        const start = value.onRuntimeInitialized;
+        value.onRuntimeInitialized = function () {
+          for (const [name, text] of Object.entries(files)) FS.writeFile(name, text);
+          return start.apply(this, arguments);
+        };
+        value.ksFilesWritten = true;
+      }
+      module = value;
+    },
+  });
+}
+
+// The log lines the page wrote that hold the text.
+function linesWith(output, text) {
+  return output.filter((line) => line.includes(text));
 }
 
 function screenText(page) {
@@ -243,3 +273,56 @@ function replayPath(replay) {
     ? path.join('examples', 'maze', 'tests', replay)
     : path.join('tests', 'program', 'fixtures', 'replays', replay);
 }
+
+// The two cells of the characters at these places of the screen's text
+// (row, column), as the canvas shows them: how many of their pixels are lit.
+function litCells(page, places) {
+  return page.evaluate((cells) => {
+    const s = KS.screen;
+    const context = s.canvas.getContext('2d');
+    return cells.map(([row, column]) => {
+      // The engine's cell: a tenth of a cell left, a fifth down of the glyph's origin.
+      const left = s.left + s.scale * (column * s.cellWidth - s.cellWidth / 10);
+      const top = s.top + s.scale * (row * s.cellHeight + s.cellHeight / 5);
+      const data = context.getImageData(Math.round(left), Math.round(top), Math.round(s.scale * s.cellWidth),
+        Math.round(s.scale * s.cellHeight)).data;
+      let lit = 0;
+      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 96) ++lit;
+      return lit;
+    });
+  }, places);
+}
+
+// Where each of the characters lies in the screen's text: [row, column].
+function placesOf(text, character) {
+  const places = [];
+  text.split('\n').forEach((line, row) => {
+    Array.from(line).forEach((c, column) => { if (c === character) places.push([row, column]); });
+  });
+  return places;
+}
+
+test('a character the font lacks is drawn as the replacement mark, as in the window, and reported once', async () => {
+  // The title's tagline framed by a musical G clef, which the font lacks,
+  // and by the replacement mark itself.
+  const title = fs.readFileSync(path.join(root, 'data', 'sprites', 'gamestart-spr.txt'), 'utf8')
+    .replace(/~ a shoot-'em-up in coloured characters ~/g, "\u{1D11E} a shoot-'em-up in coloured characters \uFFFD");
+  const { page, errors, output, context } = await open('kestrune-game.html', {
+    files: { '/data/sprites/gamestart-spr.txt': title },
+  });
+  const text = await waitForText(page, /a shoot-'em-up in coloured characters/);
+  assert.match(text, /\uFFFD a shoot-'em-up in coloured characters \uFFFD/);
+  // The title is drawn again every step: still one report.
+  await waitForFrames(page, 30);
+  const marks = placesOf(await screenText(page), '\uFFFD');
+  assert.equal(marks.length, 2);
+  // Both cells show the font's own mark: as many pixels lit in each (up to
+  // where the cells fall between device pixels).
+  const [clef, mark] = await litCells(page, marks);
+  assert.ok(mark > 20, `the mark is painted (${mark} pixels)`);
+  assert.ok(Math.abs(clef - mark) <= mark * 0.15, `the same mark in both cells: ${clef} and ${mark} pixels`);
+  await page.screenshot({ path: path.join(shots, 'game-title-missing-glyph.png') });
+  assert.equal(linesWith(output, 'The font has no glyph for U+1D11E; drawn as U+FFFD (reported once).').length, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
