@@ -326,3 +326,16 @@ test('a character the font lacks is drawn as the replacement mark, as in the win
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a sound file the page cannot decode fails to load, with the desktop\'s log line, and the game plays on', async () => {
+  const { page, errors, output, context } = await open('kestrune-game.html', {
+    files: { '/data/sfx/plst00.wav': 'this is not a sound file\n' },
+  });
+  await waitForText(page, /a shoot-'em-up/);
+  assert.equal(linesWith(output, "RM::loadSound(): Error! Cannot load sound from file 'sfx/plst00.wav'.").length, 1);
+  // The other sounds load as before.
+  assert.equal(linesWith(output, "RM::loadSound(): Sound 'enemyhit' successfully loaded.").length, 1);
+  assert.equal(linesWith(output, 'Cannot load sound').length, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
