@@ -339,3 +339,17 @@ test('a sound file the page cannot decode fails to load, with the desktop\'s log
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the network manager reports once that a browser has no networking, and the game does not start', async () => {
+  const config = fs.readFileSync(path.join(root, 'data', 'ks-config.txt'), 'utf8')
+    .replace(/^networking:false,$/m, 'networking:true,');
+  const { page, output, context } = await open('kestrune-game.html', { files: { '/data/ks-config.txt': config } });
+  await page.waitForFunction(() => window.ksOutput.some((line) => line.endsWith('Error starting game manager!')), null,
+    { timeout: WAIT_MS });
+  const unavailable = 'NetworkManager::startUp(): Error! Not started: networking is unavailable in a web browser ' +
+    '(a page has no sockets).';
+  assert.equal(linesWith(output, unavailable).length, 1);
+  assert.equal(linesWith(output, 'Error starting network manager!').length, 1);
+  assert.deepEqual(linesWith(output, 'WSAStartup'), []);
+  await context.close();
+});
