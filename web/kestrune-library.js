@@ -1,6 +1,6 @@
 // The page's side of Kestrune's web build: the canvas the character grid is
-// painted on, the keyboard, mouse and focus events read from the page, and
-// the sound played through Web Audio. The engine's WebScreen, WebInput and
+// painted on, the keyboard, mouse and focus events read from the page, the
+// browser's gamepads, and the sound played through Web Audio. The engine's WebScreen, WebInput and
 // WebAudioOutput call these functions; everything the engine decides (which
 // characters are shown, where, in which colour) is decided there, and this
 // side only paints and listens.
@@ -270,6 +270,36 @@ mergeInto(LibraryManager.library, {
     var values = KS.input.splice(0, 4);
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = values[i];
     return 1;
+  },
+
+  // The browser's gamepads, as the engine's WebGamepads reads them once a
+  // step: a record per pad (see WebPageCalls.h), the engine doing the rest.
+  ks_web_gamepads_read: function (out, pads, buttons, axes) {
+    var size = 4 + 2 * buttons + axes;
+    var base = out >> 2;
+    HEAPF32.fill(0, base, base + pads * size);
+    var found = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < found.length; ++i) {
+      var pad = found[i];
+      if (!pad || !pad.connected || pad.index >= pads) continue;
+      var o = base + pad.index * size;
+      HEAPF32[o] = 1;
+      HEAPF32[o + 1] = pad.mapping === 'standard' ? 1 : 0;
+      HEAPF32[o + 2] = pad.buttons.length;
+      HEAPF32[o + 3] = pad.axes.length;
+      for (var b = 0; b < Math.min(buttons, pad.buttons.length); ++b) {
+        HEAPF32[o + 4 + b] = pad.buttons[b].pressed ? 1 : 0;
+        HEAPF32[o + 4 + buttons + b] = pad.buttons[b].value;
+      }
+      for (var a = 0; a < Math.min(axes, pad.axes.length); ++a) HEAPF32[o + 4 + 2 * buttons + a] = pad.axes[a];
+    }
+  },
+
+  ks_web_gamepad_name: function (index, out, size) {
+    var found = navigator.getGamepads ? navigator.getGamepads() : [];
+    var name = '';
+    for (var i = 0; i < found.length; ++i) if (found[i] && found[i].index === index) name = found[i].id;
+    stringToUTF8(name, out, size);
   },
 
   // -- Audio -----------------------------------------------------------

@@ -23,6 +23,15 @@ void ks_web_input_listen(const char* const* keyNames, int keyCount);
 /// Takes the oldest event into out (kind and three values); 0 when none.
 int ks_web_input_next(float* out);
 
+/// Reads the browser's gamepads into out, pads records one after the other,
+/// each: connected (1 or 0), laid out in the standard layout (1 or 0), the
+/// number of buttons, the number of axes, then for buttons buttons whether
+/// each is pressed (1 or 0), then their travel (0 to 1), then axes axes'
+/// positions (-1 to 1); all 0 for a pad that is not there.
+void ks_web_gamepads_read(float* out, int pads, int buttons, int axes);
+/// The pad's name as the browser gives it, cut to size bytes with its end.
+void ks_web_gamepad_name(int pad, char* out, int size);
+
 /// Opens the page's audio; 1 when it has some, else 0.
 int ks_web_audio_open();
 /// A new voice, streamed (music) or decoded whole (a sound effect).

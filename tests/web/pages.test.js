@@ -39,11 +39,13 @@ after(async () => {
 // given), with what it wrote to the console kept. Files given by their path
 // in the page's file system (under /data, the game's data folder) replace
 // or add to the shipped ones before the game starts: a game shipped with
-// other data.
-async function open(file, { context, query = '', files } = {}) {
+// other data. A script to run in the page before its own (init) can stand
+// in for what the browser lacks here.
+async function open(file, { context, query = '', files, init } = {}) {
   const ownContext = context || (await browser.newContext({ viewport: { width: 1024, height: 768 } }));
   const page = await ownContext.newPage();
   if (files) await page.addInitScript(writeFilesBeforeTheGame, files);
+  if (init) await page.addInitScript(init);
   const errors = [];
   const output = [];
   page.on('console', (message) => {
@@ -351,5 +353,71 @@ test('the network manager reports once that a browser has no networking, and the
   assert.equal(linesWith(output, unavailable).length, 1);
   assert.equal(linesWith(output, 'Error starting network manager!').length, 1);
   assert.deepEqual(linesWith(output, 'WSAStartup'), []);
+  await context.close();
+});
+
+// Stands in for a gamepad the browser would find: navigator.getGamepads
+// reports one pad of the standard layout that the test plugs in, presses
+// and pushes through window.ksPad.
+function scriptedGamepad() {
+  const pad = {
+    index: 0, id: 'Scripted pad (STANDARD GAMEPAD)', connected: false, mapping: 'standard', timestamp: 0,
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    axes: [0, 0, 0, 0],
+  };
+  window.ksPad = {
+    plug: (connected) => { pad.connected = connected; },
+    press: (button, pressed) => { pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 }; },
+    push: (axis, position) => { pad.axes[axis] = position; },
+  };
+  navigator.getGamepads = () => [pad.connected ? pad : null, null, null, null];
+}
+
+test('a gamepad plays the game in the page as on the desktop: Start, the stick, the directional pad, A', async () => {
+  const { page, errors, output, context } = await open('kestrune-game.html', { init: scriptedGamepad });
+  await waitForText(page, /a shoot-'em-up/);
+  await page.evaluate(() => window.ksPad.plug(true));
+  await page.waitForFunction(() => window.ksOutput.some((line) => line.includes('gamepad 0 connected')), null,
+    { timeout: WAIT_MS });
+  assert.equal(linesWith(output, "GamepadWatch: gamepad 0 connected: 'Scripted pad (STANDARD GAMEPAD)', 11 buttons.")
+    .length, 1);
+
+  // Start (the standard layout's button 9, the desktop's 7) starts a game.
+  await page.evaluate(() => window.ksPad.press(9, true));
+  const text = await waitForText(page, /Lives:\s*3/);
+  await page.evaluate(() => window.ksPad.press(9, false));
+
+  // The left stick pushed left moves the ship left; let go, it stays.
+  const start = shipColumn(text);
+  assert.ok(start > 0, `the ship is on the screen:\n${text}`);
+  await page.evaluate(() => window.ksPad.push(0, -1));
+  await page.waitForFunction((from) => {
+    const rows = window.ksScreenText().split('\n');
+    return rows.some((row, i) => i + 1 < rows.length && rows[i + 1].indexOf('(o)') >= 0 &&
+      rows[i + 1].indexOf('(o)') + 1 <= from - 5);
+  }, start, { timeout: WAIT_MS, polling: 50 });
+  await page.evaluate(() => window.ksPad.push(0, 0));
+  await waitForFrames(page, 3);
+  const stopped = shipColumn(await screenText(page));
+  await waitForFrames(page, 10);
+  assert.equal(shipColumn(await screenText(page)), stopped, 'the ship stays where the stick was let go');
+
+  // Right on the directional pad (button 15) moves it back right.
+  await page.evaluate(() => window.ksPad.press(15, true));
+  await page.waitForFunction((from) => {
+    const rows = window.ksScreenText().split('\n');
+    return rows.some((row, i) => i + 1 < rows.length && rows[i + 1].indexOf('(o)') + 1 >= from + 5);
+  }, stopped, { timeout: WAIT_MS, polling: 50 });
+  await page.evaluate(() => window.ksPad.press(15, false));
+
+  // A held fires.
+  await page.evaluate(() => window.ksPad.press(0, true));
+  await page.waitForFunction(() => (window.ksScreenText().match(/\^/g) || []).length >= 2, null, { timeout: WAIT_MS });
+  await page.evaluate(() => window.ksPad.press(0, false));
+
+  await page.evaluate(() => window.ksPad.plug(false));
+  await page.waitForFunction(() => window.ksOutput.some((line) => line.includes('gamepad 0 disconnected')), null,
+    { timeout: WAIT_MS });
+  assert.deepEqual(errors, []);
   await context.close();
 });
