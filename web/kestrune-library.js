@@ -105,6 +105,54 @@ mergeInto(LibraryManager.library, {
     rgba: function (r, g, b, a) {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
     },
+    // Paints the records (r, count of them) onto the context, the picture
+    // scaled by k with its corner at (dx, dy) in the canvas's pixels.
+    paint: function (s, ctx, r, count, k, dx, dy) {
+      ctx.setTransform(k, 0, 0, k, dx, dy);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(0, 0, s.pictureWidth, s.pictureHeight);
+      ctx.clip();
+      ctx.font = s.font;
+      ctx.textBaseline = 'alphabetic';
+      var lastColor = '';
+      for (var i = 0; i < count; ++i) {
+        var o = i * 10, kind = r[o];
+        var color = KS.rgba(r[o + 6], r[o + 7], r[o + 8], r[o + 9]);
+        if (kind === 0) {
+          ctx.fillStyle = s.background;
+          lastColor = '';
+          ctx.fillRect(r[o + 1], r[o + 2], s.cellWidth, s.cellHeight);
+        } else if (kind === 1) {
+          var text = String.fromCodePoint(r[o + 5]);
+          var fit = KS.glyphFit(s, text);
+          // The engine's origin carries the font's offset; a glyph with a
+          // fit of its own moves by the difference.
+          var gx = r[o + 1] + fit.ox - s.fit.ox, gy = r[o + 2] + fit.oy - s.fit.oy;
+          ctx.setTransform(k * fit.sx, 0, 0, k * fit.sy, dx + k * gx, dy + k * gy);
+          if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
+          ctx.fillText(text, 0, s.size);
+          ctx.setTransform(k, 0, 0, k, dx, dy);
+        } else if (kind === 2) {
+          if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
+          ctx.fillRect(r[o + 1], r[o + 2], r[o + 3], r[o + 4]);
+        } else if (kind === 3) {
+          // A shape: the corners in the records that follow.
+          var corners = r[o + 5];
+          ctx.beginPath();
+          for (var p = 1; p <= corners; ++p) {
+            if (p === 1) ctx.moveTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
+            else ctx.lineTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
+          }
+          ctx.closePath();
+          ctx.fillStyle = color;
+          lastColor = color;
+          ctx.fill();
+          i += corners;
+        }
+      }
+      ctx.restore();
+    },
   },
 
   ks_web_screen_open__deps: ['$KS'],
@@ -174,52 +222,36 @@ mergeInto(LibraryManager.library, {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = s.background;
     ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
-    var k = s.scale, dx = s.left, dy = s.top;
-    ctx.setTransform(k, 0, 0, k, dx, dy);
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(0, 0, s.pictureWidth, s.pictureHeight);
-    ctx.clip();
-    ctx.font = s.font;
-    ctx.textBaseline = 'alphabetic';
-    var r = HEAPF32.subarray(records >> 2, (records >> 2) + count * 10);
-    var lastColor = '';
-    for (var i = 0; i < count; ++i) {
-      var o = i * 10, kind = r[o];
-      var color = KS.rgba(r[o + 6], r[o + 7], r[o + 8], r[o + 9]);
-      if (kind === 0) {
-        ctx.fillStyle = s.background;
-        lastColor = '';
-        ctx.fillRect(r[o + 1], r[o + 2], s.cellWidth, s.cellHeight);
-      } else if (kind === 1) {
-        var text = String.fromCodePoint(r[o + 5]);
-        var fit = KS.glyphFit(s, text);
-        // The engine's origin carries the font's offset; a glyph with a
-        // fit of its own moves by the difference.
-        var gx = r[o + 1] + fit.ox - s.fit.ox, gy = r[o + 2] + fit.oy - s.fit.oy;
-        ctx.setTransform(k * fit.sx, 0, 0, k * fit.sy, dx + k * gx, dy + k * gy);
-        if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
-        ctx.fillText(text, 0, s.size);
-        ctx.setTransform(k, 0, 0, k, dx, dy);
-      } else if (kind === 2) {
-        if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
-        ctx.fillRect(r[o + 1], r[o + 2], r[o + 3], r[o + 4]);
-      } else if (kind === 3) {
-        // A shape: the corners in the records that follow.
-        var corners = r[o + 5];
-        ctx.beginPath();
-        for (var p = 1; p <= corners; ++p) {
-          if (p === 1) ctx.moveTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
-          else ctx.lineTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
-        }
-        ctx.closePath();
-        ctx.fillStyle = color;
-        lastColor = color;
-        ctx.fill();
-        i += corners;
-      }
+    KS.paint(s, ctx, HEAPF32.subarray(records >> 2, (records >> 2) + count * 10), count, s.scale, s.left, s.top);
+  },
+
+  // Saves the frame of these records, painted at the picture's own size (as
+  // a window of that size shows it), as a PNG file at the path of the
+  // page's file system; the page is told (Module.onCapture). 0 or -1.
+  ks_web_screen_capture__deps: ['$KS'],
+  ks_web_screen_capture: function (records, count, fileName) {
+    var s = KS.screen;
+    if (!s) return -1;
+    var path = UTF8ToString(fileName);
+    try {
+      var canvas = document.createElement('canvas');
+      canvas.width = s.pictureWidth;
+      canvas.height = s.pictureHeight;
+      var ctx = canvas.getContext('2d', { alpha: false });
+      ctx.fillStyle = s.background;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      KS.paint(s, ctx, HEAPF32.subarray(records >> 2, (records >> 2) + count * 10), count, 1, 0, 0);
+      var picture = canvas.toDataURL('image/png');
+      var text = atob(picture.slice(picture.indexOf(',') + 1));
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      FS.writeFile(path, bytes);
+      if (Module['onCapture']) Module['onCapture'](path, picture);
+      return 0;
+    } catch (e) {
+      err('Cannot save the picture in ' + path + ': ' + e);
+      return -1;
     }
-    ctx.restore();
   },
 
   // -- Input -----------------------------------------------------------

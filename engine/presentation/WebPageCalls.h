@@ -12,6 +12,9 @@ extern "C" {
 /// x and y, offset x and y) into fit. 0 or -1.
 int ks_web_screen_open(int columns, int rows, int pictureWidth, int pictureHeight, int characterSize, int red,
                        int green, int blue, const char* fontFile, float* fit);
+/// Saves the frame of these records as a PNG file at the picture's own size;
+/// 0 or -1.
+int ks_web_screen_capture(const float* records, int count, const char* fileName);
 /// Lets the canvas go.
 void ks_web_screen_close();
 /// Paints count records of ten numbers each (see WebScreen).

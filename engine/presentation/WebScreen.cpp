@@ -136,9 +136,18 @@ void WebScreen::drawShape(const ShapeGeometry& geometry, ScreenColor color, unsi
         addRecord(CORNER, outline.corners[i].getX(), outline.corners[i].getY(), 0.0f, 0.0f, 0.0f, color, 0.0f);
 }
 
-int WebScreen::present(int, const std::string&) {
+int WebScreen::present(int captureStep, const std::string& captureFile) {
     flushCharacters();
-    ks_web_screen_present(m_records.data(), static_cast<int>(m_records.size() / RECORD_SIZE));
+    const int count = static_cast<int>(m_records.size() / RECORD_SIZE);
+    ks_web_screen_present(m_records.data(), count);
+    if (!captureFile.empty()) {
+        if (ks_web_screen_capture(m_records.data(), count, captureFile.c_str()) != 0)
+            LogManager::getInstance().writeLog("DisplayManager::saveCapture(): Error! Unable to save '%s'.",
+                                               captureFile.c_str());
+        else
+            LogManager::getInstance().writeLog(1, "DisplayManager::saveCapture(): the frame of step %d saved in '%s'.",
+                                               captureStep, captureFile.c_str());
+    }
     m_records.clear();
     m_text.clear();
     for (int row = 0; row < m_rows; ++row) {

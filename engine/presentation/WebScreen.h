@@ -25,8 +25,10 @@ namespace ks {
 ///     SHAPE  . . . . corners r g b a     a filled polygon of the CORNER records
 ///     CORNER x y                     that follow it (see shapeOutline)
 /// A character the font lacks is drawn as the replacement mark, as in the
-/// window. The text of the last frame, a line per row, is kept for the page
-/// to read (tests, screen readers).
+/// window. A frame to capture is saved as a PNG file at the picture's own
+/// size, as a window of that size would save it. The text of the last
+/// frame, a line per row, is kept for the page to read (tests, screen
+/// readers).
 class WebScreen : public Screen {
 public:
     int open(std::string& failure) override;

@@ -421,3 +421,39 @@ test('a gamepad plays the game in the page as on the desktop: Start, the stick, 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the page saves the picture of a step asked for in its address, at the picture\'s own size', async () => {
+  const step = 90;
+  const { page, errors, output, context } = await open('kestrune-game.html',
+    { query: `?replay=lost-game.replay&capture=${step}` });
+  await page.waitForFunction(() => window.ksCapture !== undefined, null, { timeout: WAIT_MS });
+  assert.equal(linesWith(output, `DisplayManager::saveCapture(): the frame of step ${step} saved in '/tmp/capture.png'.`)
+    .length, 1);
+  const png = Buffer.from((await page.evaluate(() => window.ksCapture)).split(',')[1], 'base64');
+  fs.writeFileSync(path.join(shots, `game-step-${step}.png`), png);
+  assert.equal(png.toString('latin1', 1, 4), 'PNG');
+  // The picture's width and height, from the PNG's header.
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 768]);
+  // The game is painted on it.
+  const lit = await page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context2d = canvas.getContext('2d');
+    context2d.drawImage(image, 0, 0);
+    const data = context2d.getImageData(0, 0, image.width, image.height).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 96) ++count;
+    return count;
+  }, `data:image/png;base64,${png.toString('base64')}`);
+  assert.ok(lit > 2000, `the picture shows the game (${lit} pixels lit)`);
+  // A link saves it.
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.getByText(`Save the picture of step ${step}`).click()]);
+  assert.deepEqual(fs.readFileSync(await download.path()), png);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
