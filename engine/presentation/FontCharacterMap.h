@@ -23,9 +23,10 @@ public:
     /// "missing" glyph 0).
     bool has(char32_t codePoint) const;
 
+    /// Code points that have a glyph, from first to last, both included.
     struct Range {
-        char32_t first;
-        char32_t last;
+        char32_t first; ///< The first code point of the range.
+        char32_t last;  ///< The last code point of the range.
     };
 
 private:
