@@ -7,7 +7,7 @@
 # out by name, and any other source that, or whose own header, includes one
 # of those libraries' headers.
 set(KESTRUNE_NATIVE_ONLY
-    "/(Window|Terminal|PlatformTerminal|Sfml)[A-Za-z]*\\.cpp$|/(CharacterBatch|CharacterLayers|GlyphFit|FontCoverage|DisplayManagerWindow|PlatformDisplay|PlatformInput|PlatformAudio)\\.cpp$")
+    "/(Window|Terminal|PlatformTerminal|Sfml)[A-Za-z]*\\.cpp$|/(CharacterBatch|CharacterLayers|GlyphFit|FontCoverageFreeType|DisplayManagerWindow|PlatformDisplay|PlatformInput|PlatformAudio)\\.cpp$")
 set(KESTRUNE_NATIVE_INCLUDE
     "#include <(SFML/|AL/|X11/|ft2build|curses|ncurses|term\\.h|sys/socket|netinet/|arpa/|netdb)")
 

@@ -1,6 +1,6 @@
 // The page's side of Kestrune's web build: the canvas the character grid is
-// painted on, the keyboard, mouse and focus events read from the page, and
-// the sound played through Web Audio. The engine's WebScreen, WebInput and
+// painted on, the keyboard, mouse and focus events read from the page, the
+// browser's gamepads, and the sound played through Web Audio. The engine's WebScreen, WebInput and
 // WebAudioOutput call these functions; everything the engine decides (which
 // characters are shown, where, in which colour) is decided there, and this
 // side only paints and listens.
@@ -105,6 +105,54 @@ mergeInto(LibraryManager.library, {
     rgba: function (r, g, b, a) {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')';
     },
+    // Paints the records (r, count of them) onto the context, the picture
+    // scaled by k with its corner at (dx, dy) in the canvas's pixels.
+    paint: function (s, ctx, r, count, k, dx, dy) {
+      ctx.setTransform(k, 0, 0, k, dx, dy);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(0, 0, s.pictureWidth, s.pictureHeight);
+      ctx.clip();
+      ctx.font = s.font;
+      ctx.textBaseline = 'alphabetic';
+      var lastColor = '';
+      for (var i = 0; i < count; ++i) {
+        var o = i * 10, kind = r[o];
+        var color = KS.rgba(r[o + 6], r[o + 7], r[o + 8], r[o + 9]);
+        if (kind === 0) {
+          ctx.fillStyle = s.background;
+          lastColor = '';
+          ctx.fillRect(r[o + 1], r[o + 2], s.cellWidth, s.cellHeight);
+        } else if (kind === 1) {
+          var text = String.fromCodePoint(r[o + 5]);
+          var fit = KS.glyphFit(s, text);
+          // The engine's origin carries the font's offset; a glyph with a
+          // fit of its own moves by the difference.
+          var gx = r[o + 1] + fit.ox - s.fit.ox, gy = r[o + 2] + fit.oy - s.fit.oy;
+          ctx.setTransform(k * fit.sx, 0, 0, k * fit.sy, dx + k * gx, dy + k * gy);
+          if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
+          ctx.fillText(text, 0, s.size);
+          ctx.setTransform(k, 0, 0, k, dx, dy);
+        } else if (kind === 2) {
+          if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
+          ctx.fillRect(r[o + 1], r[o + 2], r[o + 3], r[o + 4]);
+        } else if (kind === 3) {
+          // A shape: the corners in the records that follow.
+          var corners = r[o + 5];
+          ctx.beginPath();
+          for (var p = 1; p <= corners; ++p) {
+            if (p === 1) ctx.moveTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
+            else ctx.lineTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
+          }
+          ctx.closePath();
+          ctx.fillStyle = color;
+          lastColor = color;
+          ctx.fill();
+          i += corners;
+        }
+      }
+      ctx.restore();
+    },
   },
 
   ks_web_screen_open__deps: ['$KS'],
@@ -174,52 +222,36 @@ mergeInto(LibraryManager.library, {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = s.background;
     ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
-    var k = s.scale, dx = s.left, dy = s.top;
-    ctx.setTransform(k, 0, 0, k, dx, dy);
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(0, 0, s.pictureWidth, s.pictureHeight);
-    ctx.clip();
-    ctx.font = s.font;
-    ctx.textBaseline = 'alphabetic';
-    var r = HEAPF32.subarray(records >> 2, (records >> 2) + count * 10);
-    var lastColor = '';
-    for (var i = 0; i < count; ++i) {
-      var o = i * 10, kind = r[o];
-      var color = KS.rgba(r[o + 6], r[o + 7], r[o + 8], r[o + 9]);
-      if (kind === 0) {
-        ctx.fillStyle = s.background;
-        lastColor = '';
-        ctx.fillRect(r[o + 1], r[o + 2], s.cellWidth, s.cellHeight);
-      } else if (kind === 1) {
-        var text = String.fromCodePoint(r[o + 5]);
-        var fit = KS.glyphFit(s, text);
-        // The engine's origin carries the font's offset; a glyph with a
-        // fit of its own moves by the difference.
-        var gx = r[o + 1] + fit.ox - s.fit.ox, gy = r[o + 2] + fit.oy - s.fit.oy;
-        ctx.setTransform(k * fit.sx, 0, 0, k * fit.sy, dx + k * gx, dy + k * gy);
-        if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
-        ctx.fillText(text, 0, s.size);
-        ctx.setTransform(k, 0, 0, k, dx, dy);
-      } else if (kind === 2) {
-        if (color !== lastColor) { ctx.fillStyle = color; lastColor = color; }
-        ctx.fillRect(r[o + 1], r[o + 2], r[o + 3], r[o + 4]);
-      } else if (kind === 3) {
-        // A shape: the corners in the records that follow.
-        var corners = r[o + 5];
-        ctx.beginPath();
-        for (var p = 1; p <= corners; ++p) {
-          if (p === 1) ctx.moveTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
-          else ctx.lineTo(r[o + p * 10 + 1], r[o + p * 10 + 2]);
-        }
-        ctx.closePath();
-        ctx.fillStyle = color;
-        lastColor = color;
-        ctx.fill();
-        i += corners;
-      }
+    KS.paint(s, ctx, HEAPF32.subarray(records >> 2, (records >> 2) + count * 10), count, s.scale, s.left, s.top);
+  },
+
+  // Saves the frame of these records, painted at the picture's own size (as
+  // a window of that size shows it), as a PNG file at the path of the
+  // page's file system; the page is told (Module.onCapture). 0 or -1.
+  ks_web_screen_capture__deps: ['$KS'],
+  ks_web_screen_capture: function (records, count, fileName) {
+    var s = KS.screen;
+    if (!s) return -1;
+    var path = UTF8ToString(fileName);
+    try {
+      var canvas = document.createElement('canvas');
+      canvas.width = s.pictureWidth;
+      canvas.height = s.pictureHeight;
+      var ctx = canvas.getContext('2d', { alpha: false });
+      ctx.fillStyle = s.background;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      KS.paint(s, ctx, HEAPF32.subarray(records >> 2, (records >> 2) + count * 10), count, 1, 0, 0);
+      var picture = canvas.toDataURL('image/png');
+      var text = atob(picture.slice(picture.indexOf(',') + 1));
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      FS.writeFile(path, bytes);
+      if (Module['onCapture']) Module['onCapture'](path, picture);
+      return 0;
+    } catch (e) {
+      err('Cannot save the picture in ' + path + ': ' + e);
+      return -1;
     }
-    ctx.restore();
   },
 
   // -- Input -----------------------------------------------------------
@@ -270,6 +302,36 @@ mergeInto(LibraryManager.library, {
     var values = KS.input.splice(0, 4);
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = values[i];
     return 1;
+  },
+
+  // The browser's gamepads, as the engine's WebGamepads reads them once a
+  // step: a record per pad (see WebPageCalls.h), the engine doing the rest.
+  ks_web_gamepads_read: function (out, pads, buttons, axes) {
+    var size = 4 + 2 * buttons + axes;
+    var base = out >> 2;
+    HEAPF32.fill(0, base, base + pads * size);
+    var found = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < found.length; ++i) {
+      var pad = found[i];
+      if (!pad || !pad.connected || pad.index >= pads) continue;
+      var o = base + pad.index * size;
+      HEAPF32[o] = 1;
+      HEAPF32[o + 1] = pad.mapping === 'standard' ? 1 : 0;
+      HEAPF32[o + 2] = pad.buttons.length;
+      HEAPF32[o + 3] = pad.axes.length;
+      for (var b = 0; b < Math.min(buttons, pad.buttons.length); ++b) {
+        HEAPF32[o + 4 + b] = pad.buttons[b].pressed ? 1 : 0;
+        HEAPF32[o + 4 + buttons + b] = pad.buttons[b].value;
+      }
+      for (var a = 0; a < Math.min(axes, pad.axes.length); ++a) HEAPF32[o + 4 + 2 * buttons + a] = pad.axes[a];
+    }
+  },
+
+  ks_web_gamepad_name: function (index, out, size) {
+    var found = navigator.getGamepads ? navigator.getGamepads() : [];
+    var name = '';
+    for (var i = 0; i < found.length; ++i) if (found[i] && found[i].index === index) name = found[i].id;
+    stringToUTF8(name, out, size);
   },
 
   // -- Audio -----------------------------------------------------------

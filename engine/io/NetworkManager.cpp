@@ -40,6 +40,13 @@ NetworkManager& NetworkManager::getInstance() {
 }
 
 int NetworkManager::startUp() {
+    if (const char* why = platform::whySocketsAreMissing()) {
+        setStartUpFailure(why);
+        if (!m_reported_missing_sockets)
+            log().writeLog("NetworkManager::startUp(): Error! Not started: %s.", why);
+        m_reported_missing_sockets = true;
+        return -1;
+    }
     if (platform::startSockets() != 0) {
         setStartUpFailure("cannot start the network (error " + std::to_string(platform::lastSocketError()) + ")");
         log().writeLog("NetworkManager::startUp(): Error! WSAStartup() code : %d", platform::lastSocketError());

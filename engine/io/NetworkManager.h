@@ -37,7 +37,8 @@ public:
     /// The one instance.
     static NetworkManager& getInstance();
 
-    /// 0, or 1 when the socket layer cannot be prepared.
+    /// 0, or 1 when the socket layer cannot be prepared; -1 on a platform
+    /// that has no sockets at all (a web page), reported once a run.
     int startUp() override;
     /// Closes every connection (the last one first) and the listening socket.
     void shutDown() override;
@@ -122,6 +123,7 @@ private:
     std::vector<int> m_connections;
     int m_max_sockets = 1;
     int m_max_message_size = DEFAULT_MAX_MESSAGE_SIZE;
+    bool m_reported_missing_sockets = false;
 };
 
 } // namespace ks

@@ -74,6 +74,8 @@ int finishConnect(int socket, int timeout_ms) {
 
 } // namespace
 
+const char* whySocketsAreMissing() { return nullptr; }
+
 int startSockets() {
     countCall();
     return 0;

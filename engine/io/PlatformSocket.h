@@ -10,6 +10,10 @@
 // system's error code is left for lastSocketError().
 namespace ks::platform {
 
+/// Why this platform has no network sockets at all (a web page), or null
+/// where it has them.
+const char* whySocketsAreMissing();
+
 /// Prepares the socket layer. POSIX sockets need no preparation: always 0.
 int startSockets();
 

@@ -1,6 +1,6 @@
 // The socket calls in the web build: a page has no TCP sockets, so every
-// call fails with ENOSYS and the network manager does not start (its
-// start-up fails with one log line). Nothing here reaches the browser.
+// call fails with ENOSYS, and the network manager, told why, does not start
+// (its start-up reports it once). Nothing here reaches the browser.
 #include "engine/io/PlatformSocket.h"
 
 #include <cerrno>
@@ -15,6 +15,8 @@ int unavailable() {
     return -1;
 }
 } // namespace
+
+const char* whySocketsAreMissing() { return "networking is unavailable in a web browser (a page has no sockets)"; }
 
 int startSockets() { return unavailable(); }
 int lookUpIPv4(const char*, const char*, sockaddr_in&) { return unavailable(); }

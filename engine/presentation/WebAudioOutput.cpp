@@ -1,29 +1,27 @@
 #include "engine/presentation/WebAudioOutput.h"
 
 #include "engine/presentation/MusicStream.h"
+#include "engine/presentation/SoundFileCheck.h"
 #include "engine/presentation/SoundVoice.h"
 #include "engine/presentation/WebPageCalls.h"
-
-#include <cstdio>
 
 namespace ks {
 
 namespace {
 
 // A voice or stream of the page: both are page voices, the music streamed.
-// Without the page's audio, a file is only checked for being there, so that
-// loading answers as it would with sound.
+// The page decodes in the background, so a load first checks the file as
+// the desktop's decoder would (being there included), and answers as it
+// would; without the page's audio that check is all a load does.
 class PageVoice {
 public:
     PageVoice(bool hasAudio, bool streamed) : m_id(hasAudio ? ks_web_audio_voice(streamed ? 1 : 0) : -1) {}
 
     int load(const std::string& filename) {
+        if (!isDecodableSoundFile(filename))
+            return -1;
         if (m_id >= 0)
             return ks_web_audio_load(m_id, filename.c_str());
-        std::FILE* p_file = std::fopen(filename.c_str(), "rb");
-        if (!p_file)
-            return -1;
-        std::fclose(p_file);
         return 0;
     }
     void play(bool loop) {

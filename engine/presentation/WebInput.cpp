@@ -1,5 +1,6 @@
 #include "engine/presentation/WebInput.h"
 
+#include "engine/presentation/WebGamepads.h"
 #include "engine/presentation/WebPageCalls.h"
 
 namespace ks {
@@ -73,7 +74,8 @@ const MouseButton BUTTONS[] = {MouseButton::LEFT, MouseButton::MIDDLE, MouseButt
 
 } // namespace
 
-WebInput::WebInput(float cellWidth, float cellHeight) : m_cell_width(cellWidth), m_cell_height(cellHeight) {
+WebInput::WebInput(float cellWidth, float cellHeight)
+    : m_cell_width(cellWidth), m_cell_height(cellHeight), m_gamepads(std::make_unique<WebGamepads>()) {
     static_assert(sizeof KEY_NAMES / sizeof KEY_NAMES[0] == KEY_COUNT, "a name for every key");
     ks_web_input_listen(KEY_NAMES, KEY_COUNT);
 }
@@ -121,6 +123,7 @@ void WebInput::read(InputSink& sink) {
     // Only where the focus ended up counts, as in the window.
     if (m_has_focus != had_focus)
         sink.focus(m_has_focus);
+    m_gamepads.readChanges(sink, m_has_focus);
     if (!m_has_focus)
         return;
     for (int button : {0, 2, 1})
@@ -129,7 +132,10 @@ void WebInput::read(InputSink& sink) {
     for (Key key : HELD_KEYS)
         if (m_held_keys[static_cast<std::size_t>(key)])
             sink.key(key, KEY_DOWN);
+    m_gamepads.reportHeld(sink);
 }
+
+void WebInput::useGamepads(std::unique_ptr<GamepadDevices> devices) { m_gamepads = GamepadWatch(std::move(devices)); }
 
 void WebInput::drain(InputSink& sink) {
     float event[4];

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/presentation/GamepadWatch.h"
 #include "engine/presentation/InputSource.h"
 
 #include <array>
 
 namespace ks {
 
-/// The player's input on the web page: keys, the mouse over the canvas and
-/// the page's focus. The page queues what happens (web/kestrune-library.js)
-/// and each step reads the queue. A key is held from its press to its
+/// The player's input on the web page: keys, the mouse over the canvas, the
+/// page's focus and the browser's gamepads (see WebGamepads). The page
+/// queues what happens (web/kestrune-library.js) and each step reads the
+/// queue, then the gamepads, in the window's order. A key is held from its press to its
 /// release, the browser's repeats of a held key are left out, and a page that
 /// loses the focus lets go of every key and button, since it hears none of
 /// their releases while it is away.
@@ -21,6 +23,7 @@ public:
 
     void read(InputSink& sink) override;
     void drain(InputSink& sink) override;
+    void useGamepads(std::unique_ptr<GamepadDevices> devices) override;
 
 private:
     static constexpr int KEY_COUNT = static_cast<int>(Key::BACKSPACE) + 1;
@@ -36,6 +39,7 @@ private:
     std::array<bool, BUTTON_COUNT> m_held_buttons{};
     Vector m_pointer;
     bool m_has_focus = true;
+    GamepadWatch m_gamepads;
 };
 
 } // namespace ks

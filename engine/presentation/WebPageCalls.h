@@ -12,6 +12,9 @@ extern "C" {
 /// x and y, offset x and y) into fit. 0 or -1.
 int ks_web_screen_open(int columns, int rows, int pictureWidth, int pictureHeight, int characterSize, int red,
                        int green, int blue, const char* fontFile, float* fit);
+/// Saves the frame of these records as a PNG file at the picture's own size;
+/// 0 or -1.
+int ks_web_screen_capture(const float* records, int count, const char* fileName);
 /// Lets the canvas go.
 void ks_web_screen_close();
 /// Paints count records of ten numbers each (see WebScreen).
@@ -22,6 +25,15 @@ void ks_web_screen_present(const float* records, int count);
 void ks_web_input_listen(const char* const* keyNames, int keyCount);
 /// Takes the oldest event into out (kind and three values); 0 when none.
 int ks_web_input_next(float* out);
+
+/// Reads the browser's gamepads into out, pads records one after the other,
+/// each: connected (1 or 0), laid out in the standard layout (1 or 0), the
+/// number of buttons, the number of axes, then for buttons buttons whether
+/// each is pressed (1 or 0), then their travel (0 to 1), then axes axes'
+/// positions (-1 to 1); all 0 for a pad that is not there.
+void ks_web_gamepads_read(float* out, int pads, int buttons, int axes);
+/// The pad's name as the browser gives it, cut to size bytes with its end.
+void ks_web_gamepad_name(int pad, char* out, int size);
 
 /// Opens the page's audio; 1 when it has some, else 0.
 int ks_web_audio_open();

@@ -40,6 +40,9 @@ int WebScreen::open(std::string& failure) {
                                            fontFile.c_str());
         return -1;
     }
+    if (!m_font_coverage.open(fontFile))
+        LogManager::getInstance().writeLog(
+            "DisplayManager::startUp(): Warning! Cannot read which characters the font '%s' has.", fontFile.c_str());
     m_fit_offset_x = fit[4];
     m_fit_offset_y = fit[5];
     LogManager::getInstance().writeLog(
@@ -55,6 +58,7 @@ int WebScreen::open(std::string& failure) {
 
 void WebScreen::close() {
     ks_web_screen_close();
+    m_font_coverage.close();
     m_placed.clear();
     m_records.clear();
     if (p_shown_screen == this)
@@ -67,7 +71,8 @@ void WebScreen::putCharacter(Vector viewPosition, char32_t character, ScreenColo
     const bool onGrid = column >= 0 && row >= 0 && column < m_columns && row < m_rows;
     const float x = viewPosition.getX() * m_cell_width + static_cast<float>(m_shake_x);
     const float y = viewPosition.getY() * m_cell_height + static_cast<float>(m_shake_y);
-    m_placed.push_back({x, y, character, color, m_layer, onGrid ? row * m_columns + column : -1});
+    m_placed.push_back(
+        {x, y, m_font_coverage.glyphFor(character), color, m_layer, onGrid ? row * m_columns + column : -1});
 }
 
 void WebScreen::setShake(int x, int y) {
@@ -131,9 +136,18 @@ void WebScreen::drawShape(const ShapeGeometry& geometry, ScreenColor color, unsi
         addRecord(CORNER, outline.corners[i].getX(), outline.corners[i].getY(), 0.0f, 0.0f, 0.0f, color, 0.0f);
 }
 
-int WebScreen::present(int, const std::string&) {
+int WebScreen::present(int captureStep, const std::string& captureFile) {
     flushCharacters();
-    ks_web_screen_present(m_records.data(), static_cast<int>(m_records.size() / RECORD_SIZE));
+    const int count = static_cast<int>(m_records.size() / RECORD_SIZE);
+    ks_web_screen_present(m_records.data(), count);
+    if (!captureFile.empty()) {
+        if (ks_web_screen_capture(m_records.data(), count, captureFile.c_str()) != 0)
+            LogManager::getInstance().writeLog("DisplayManager::saveCapture(): Error! Unable to save '%s'.",
+                                               captureFile.c_str());
+        else
+            LogManager::getInstance().writeLog(1, "DisplayManager::saveCapture(): the frame of step %d saved in '%s'.",
+                                               captureStep, captureFile.c_str());
+    }
     m_records.clear();
     m_text.clear();
     for (int row = 0; row < m_rows; ++row) {

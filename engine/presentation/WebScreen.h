@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/presentation/BoxDrawing.h"
+#include "engine/presentation/FontCoverage.h"
 #include "engine/presentation/Screen.h"
 
 #include <string>
@@ -23,8 +24,11 @@ namespace ks {
 ///     RECT   x y w h . r g b a       a rectangle (box drawing, blocks, shades)
 ///     SHAPE  . . . . corners r g b a     a filled polygon of the CORNER records
 ///     CORNER x y                     that follow it (see shapeOutline)
-/// The text of the last frame, a line per row, is kept for the page to read
-/// (tests, screen readers).
+/// A character the font lacks is drawn as the replacement mark, as in the
+/// window. A frame to capture is saved as a PNG file at the picture's own
+/// size, as a window of that size would save it. The text of the last
+/// frame, a line per row, is kept for the page to read (tests, screen
+/// readers).
 class WebScreen : public Screen {
 public:
     int open(std::string& failure) override;
@@ -59,6 +63,7 @@ private:
     void addRecord(RecordKind kind, float x, float y, float w, float h, float value, ScreenColor color, float alpha);
     void addGlyph(const Placed& placed);
 
+    FontCoverage m_font_coverage;
     int m_columns = 0;
     int m_rows = 0;
     float m_cell_width = 0.0f;

@@ -139,19 +139,11 @@ void WindowScreen::putCharacter(Vector viewPosition, char32_t character, ScreenC
     const sf::Vector2f cellCorner(shakenX - cellWidth() / 10.0f, shakenY + cellHeight() / 5.0f);
     const sf::Vector2f glyphOrigin(shakenX + m_glyph_fit.getOffset().x, shakenY + m_glyph_fit.getOffset().y);
     const sf::Color rgb(color.red, color.green, color.blue, 255);
-    const char32_t glyph = glyphCharacter(character);
+    const char32_t glyph = m_font_coverage.glyphFor(character);
     if (m_batching)
         m_batch->add(cellCorner, glyphOrigin, glyph, rgb, gridCellOf(viewPosition));
     else
         m_alone_layers->add({cellCorner, glyphOrigin, glyph, rgb, gridCellOf(viewPosition)});
-}
-
-char32_t WindowScreen::glyphCharacter(char32_t character) {
-    // ASCII and the control characters are drawn as they always were.
-    if (character < 0xA0 || m_font_coverage.has(character))
-        return character;
-    DisplayManager::warnOnce(m_reported_missing_glyph, "The font has no glyph for U+%04X", character);
-    return m_font_coverage.has(REPLACEMENT_CHARACTER) ? REPLACEMENT_CHARACTER : U'?';
 }
 
 void WindowScreen::endLayer() {

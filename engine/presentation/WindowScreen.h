@@ -59,9 +59,6 @@ private:
     // Chooses how glyphs fit their cells at the text's character size, sets
     // the text's scale to it and logs it.
     void fitGlyphs();
-    // The character whose glyph the window draws: the replacement mark (or a
-    // question mark) for one the font lacks (reported once).
-    char32_t glyphCharacter(char32_t character);
     // Draws the characters kept while batching is off: cells, then glyphs.
     void drawAloneLayers();
     // Draws one glyph (or box-drawing shape) as its own drawable.
@@ -71,7 +68,6 @@ private:
 
     sf::Font m_font;
     FontCoverage m_font_coverage;
-    bool m_reported_missing_glyph = false;
     std::unique_ptr<sf::RenderWindow> m_window;
     std::unique_ptr<sf::RectangleShape> m_cell_rectangle;
     std::unique_ptr<sf::Text> m_text;
