@@ -2,6 +2,7 @@
 
 #include "engine/presentation/ResourceManager.h"
 #include "game/GameStart.h"
+#include "game/ReplayControls.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const Asset ASSETS[] = {
     {AssetKind::SPRITE, "PlayerHitbox", "sprites/hitbox-spr.txt"},
     {AssetKind::SPRITE, "Star", "sprites/star-spr.txt"},
     {AssetKind::SPRITE, "SimpleBullet", "sprites/simple-bullet-spr.txt"},
+    {AssetKind::SPRITE, "youwon", "sprites/youwon-spr.txt"},
     {AssetKind::SOUND, "fire", "sfx/plst00.wav"},
     {AssetKind::SOUND, "enemyhit", "sfx/tan00.wav"},
     {AssetKind::SOUND, "playerhit", "sfx/pldead00.wav"},
@@ -60,5 +62,6 @@ int loadResources() {
 
 void gameSetUp() {
     loadResources();
+    ReplayControls::install();
     new GameStart;
 }

@@ -4,10 +4,23 @@
 #include "engine/core/LogManager.h"
 #include "engine/io/EventFocus.h"
 #include "engine/io/EventKeyboard.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/Music.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/world/WorldManager.h"
 #include "game/GameObjectTypes.h"
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The keys of a paused game, as lines of the box under "PAUSED".
+const char* const KEY_LINES[] = {"P or Esc   resume", "Q          end the game"};
+// The cells inside the box's sides.
+constexpr int INNER_WIDTH = 27;
+
+} // namespace
 
 PauseScreen::PauseScreen() {
     setType(PAUSE_SCREEN_TYPE);
@@ -24,6 +37,28 @@ PauseScreen::PauseScreen() {
 PauseScreen::~PauseScreen() {
     if (isPaused())
         ks::GameManager::getInstance().setPaused(false);
+}
+
+int PauseScreen::draw() {
+    ks::DisplayManager& display = ks::DisplayManager::getInstance();
+    const ks::Vector centre = ks::viewToWorld(getPosition());
+    const float left = centre.getX() - static_cast<float>(INNER_WIDTH / 2);
+    const int lines = 1 + static_cast<int>(std::size(KEY_LINES));
+    const float top = centre.getY() - 1.0f;
+    const std::string rule = "+" + std::string(INNER_WIDTH, '-') + "+";
+    int result = display.drawText(ks::Vector(left - 1.0f, top), rule, ks::JUSTIFY_LEFT, getColor());
+    result += display.drawText(ks::Vector(left - 1.0f, top + static_cast<float>(lines + 1)), rule, ks::JUSTIFY_LEFT,
+                               getColor());
+    for (int line = 0; line < lines; ++line) {
+        const float y = top + 1.0f + static_cast<float>(line);
+        result += display.drawText(ks::Vector(left - 1.0f, y), "|" + std::string(INNER_WIDTH, ' ') + "|",
+                                   ks::JUSTIFY_LEFT, getColor());
+        if (line == 0)
+            result += display.drawText(ks::Vector(centre.getX(), y), getViewString(), ks::JUSTIFY_CENTER, getColor());
+        else
+            result += display.drawText(ks::Vector(left + 2.0f, y), KEY_LINES[line - 1], ks::JUSTIFY_LEFT, getColor());
+    }
+    return result;
 }
 
 bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }

@@ -9,6 +9,8 @@
 #include "engine/io/Replay.h"
 #include "engine/presentation/DisplayManager.h"
 
+#include <vector>
+
 namespace ks {
 
 namespace {
@@ -134,33 +136,44 @@ void InputManager::deliver(const Event& event) const {
 
 namespace {
 
-// Takes only a close request from the screen, while a recording plays.
-class CloseOnlySink : public InputSink {
+// Takes only a close request and the keys pressed from the screen, while a
+// recording plays.
+class PlaybackSink : public InputSink {
 public:
-    void key(Key, KeyboardAction) override {}
+    void key(Key key, KeyboardAction action) override {
+        if (action == KEY_PRESSED)
+            pressed.push_back(key);
+    }
     void mouse(MouseAction, MouseButton, Vector) override {}
     void focus(bool) override {}
     void close() override { closed = true; }
 
     bool closed = false;
+    std::vector<Key> pressed;
 };
 
 } // namespace
 
 bool InputManager::playBack() {
     // The screen still answers: its own input is read and dropped, except a
-    // close request, which ends the playback as it would end play.
+    // close request, which ends the playback as it would end play, and the
+    // keys pressed, which the game may stop the playback on.
     if (platform::endingSignal() != 0) {
         closeRequested();
         return true;
     }
     if (m_screen_input && DisplayManager::getInstance().isStarted()) {
-        CloseOnlySink sink;
+        PlaybackSink sink;
         m_screen_input->drain(sink);
         if (sink.closed) {
             closeRequested();
             return true;
         }
+        for (Key key : sink.pressed)
+            if (m_playback_keys)
+                m_playback_keys(key);
+        if (Replay::getInstance().getMode() != Replay::PLAYING)
+            return true;
     }
     const int step = LoopState::getInstance().getStepCount();
     Replay& replay = Replay::getInstance();

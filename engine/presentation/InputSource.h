@@ -33,7 +33,8 @@ public:
     /// clicks, then a focus change, then every key and button held.
     virtual void read(InputSink& sink) = 0;
     /// Reads and drops what arrived, while a recording plays in its place;
-    /// only a close request is handed on.
+    /// only a close request and the keys pressed are handed on (a game may
+    /// stop the playback on a key, see InputManager::setPlaybackKeys).
     virtual void drain(InputSink& sink) = 0;
 
     /// Gives back what the source changed in its screen (a window's key
