@@ -130,6 +130,19 @@ set_tests_properties(layers.planted-game-circle PROPERTIES
 set_tests_properties(layers.engine layers.planted-include layers.game layers.planted-game-circle PROPERTIES
   LABELS "headless")
 
+# Games compile without the window library's or the terminal library's
+# headers: the shoot-'em-up and the maze reach none of them through the
+# engine's headers; and the check does catch a source that reaches one.
+add_test(NAME headers.games-without-platform-headers
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-headers.sh ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/examples/maze/src)
+add_test(NAME headers.planted-window-header
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-headers.sh ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/tests/program/fixtures/planted-window-header.cpp)
+set_tests_properties(headers.planted-window-header PROPERTIES
+  PASS_REGULAR_EXPRESSION "planted-window-header.cpp: .*/SFML/Graphics/RenderWindow.hpp")
+set_tests_properties(headers.games-without-platform-headers headers.planted-window-header PROPERTIES LABELS "headless")
+
 # The engine as other games get it: the build installed into a prefix of its
 # own, the installed game played from an empty folder and the example game
 # built against the installed package; and Kestrune taken in by another

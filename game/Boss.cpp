@@ -3,16 +3,19 @@
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/Utility.h"
+#include "engine/io/InputManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/EventView.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
+#include "game/ActionKeys.h"
 #include "game/BossDownEvent.h"
 #include "game/Bullet.h"
 #include "game/CollisionKinds.h"
 #include "game/Drift.h"
 #include "game/Explosion.h"
 #include "game/FirePatterns.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/PlaySound.h"
 #include "game/RandomFraction.h"
@@ -53,9 +56,18 @@ int Boss::draw() {
     const ks::Vector first =
         ks::viewToWorld(ks::Vector(view.getHorizontal() / 2.0f, view.getVertical() - HINT_ROWS_UP));
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
-    display.drawText(first, HINT[0], ks::JUSTIFY_CENTER, ks::WHITE);
-    display.drawText(first + ks::Vector(0.0f, 1.0f), HINT[1], ks::JUSTIFY_CENTER, ks::YELLOW);
+    display.drawText(first, hintLine(0), ks::JUSTIFY_CENTER, ks::WHITE);
+    display.drawText(first + ks::Vector(0.0f, 1.0f), hintLine(1), ks::JUSTIFY_CENTER, ks::YELLOW);
     return result;
+}
+
+std::string Boss::hintLine(int line) {
+    if (line > 0)
+        return "stay right below the boss and keep firing";
+    // Where the screen reports no key releases, focus is toggled.
+    if (!ks::InputManager::getInstance().reportsKeyReleases())
+        return "PRESS " + keysOf(SLOW_TOGGLE_ACTION) + " TO FOCUS: a slower ship, a narrow volley";
+    return "HOLD " + keysOf(SLOW_ACTION) + " TO FOCUS: a slower ship, a narrow volley";
 }
 
 void Boss::takeShot() {

@@ -18,9 +18,8 @@ class Boss : public ks::Object, public ShotTarget {
 public:
     // The steps the hint shows for.
     static constexpr int HINT_STEPS = 180;
-    // The hint's two lines.
-    static constexpr const char* HINT[] = {"HOLD SHIFT TO FOCUS: a slower ship, a narrow volley",
-                                           "stay right below the boss and keep firing"};
+    // The hint's two lines, with the keys bound to focusing.
+    static std::string hintLine(int line);
 
     // Its shots fly at the speeds the rules set; its health is set by whoever
     // brings it in.

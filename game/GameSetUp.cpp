@@ -1,6 +1,7 @@
 #include "engine/app/GameSetUp.h"
 
 #include "engine/presentation/ResourceManager.h"
+#include "game/GameActions.h"
 #include "game/GameStart.h"
 #include "game/ReplayControls.h"
 
@@ -62,6 +63,7 @@ int loadResources() {
 
 void gameSetUp() {
     loadResources();
+    declareGameActions();
     ReplayControls::install();
     new GameStart;
 }

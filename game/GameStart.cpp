@@ -3,12 +3,15 @@
 #include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
+#include "engine/io/InputManager.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/presentation/Sprite.h"
+#include "game/ActionKeys.h"
 #include "game/BackToTitle.h"
 #include "game/EnemyManager.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
 #include "game/PauseScreen.h"
@@ -32,6 +35,7 @@ void createDisplay(ks::ViewObjectLocation location, const std::string& label, in
 constexpr int REPLAY_ROW = 12;
 constexpr int DIFFICULTY_ROW = 9;
 constexpr int PRACTICE_ROW = 10;
+constexpr int FOCUS_NOTE_ROW = 15;
 // From the middle of the difficulty row to the middle of each level's name.
 constexpr float LEVEL_SPACING = 12.0f;
 // From the screen's middle row to the high-score page's first and last rows.
@@ -63,7 +67,7 @@ GameStart::GameStart() : m_boards{boardOf(Difficulty::EASY), boardOf(Difficulty:
     setSprite("gamestart");
     setLocation(ks::CENTER_CENTER);
     registerInterest(ks::STEP_EVENT);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
     stopMusic();
     // Made before the loop runs: its first step's input is the first recorded.
@@ -85,39 +89,32 @@ void GameStart::comeBack() {
 }
 
 int GameStart::eventHandler(const ks::Event* p_event) {
-    const auto* p_keyboard = p_event->as<ks::EventKeyboard>();
-    if (!p_keyboard)
+    const auto* p_action = p_event->as<ks::EventAction>();
+    if (!p_action)
         return 0;
-    const bool pressed = p_keyboard->getKeyboardAction() == ks::KEY_PRESSED;
-    switch (p_keyboard->getKey()) {
-    case ks::Key::P: start(); break;
-    case ks::Key::B:
-        if (pressed)
-            start(true);
-        break;
-    case ks::Key::LEFTARROW:
-        if (pressed)
-            m_difficulty = easier(m_difficulty);
-        break;
-    case ks::Key::RIGHTARROW:
-        if (pressed)
-            m_difficulty = harder(m_difficulty);
-        break;
-    case ks::Key::Q: ks::GameManager::getInstance().setGameOver(true); break;
-    case ks::Key::R:
-        if (pressed)
-            replayLastGame();
-        break;
-    case ks::Key::H:
-        if (pressed)
-            m_showing_scores = !m_showing_scores;
-        break;
-    case ks::Key::ESCAPE:
-        if (pressed)
-            m_showing_scores = false;
-        break;
-    default: break;
+    const std::string& action = p_action->getAction();
+    if (action == START_ACTION) {
+        start();
+        return 1;
     }
+    if (action == QUIT_ACTION) {
+        ks::GameManager::getInstance().setGameOver(true);
+        return 1;
+    }
+    if (p_action->getPhase() != ks::ACTION_PRESSED)
+        return 1;
+    if (action == PRACTICE_ACTION)
+        start(true);
+    else if (action == REPLAY_ACTION)
+        replayLastGame();
+    else if (action == LEFT_ACTION)
+        m_difficulty = easier(m_difficulty);
+    else if (action == RIGHT_ACTION)
+        m_difficulty = harder(m_difficulty);
+    else if (action == SCORES_ACTION)
+        m_showing_scores = !m_showing_scores;
+    else if (action == PAUSE_ACTION)
+        m_showing_scores = false;
     return 1;
 }
 
@@ -137,8 +134,9 @@ int GameStart::draw() {
         const ks::Vector centre = getPosition();
         board().drawTable(centre + ks::Vector(0.0f, -SCORES_PAGE_HALF_HEIGHT), nameOf(m_difficulty));
         ks::DisplayManager::getInstance().drawText(centre + ks::Vector(0.0f, SCORES_PAGE_HALF_HEIGHT),
-                                                   "H or Esc   back to the title        P   play", ks::JUSTIFY_CENTER,
-                                                   ks::CYAN);
+                                                   keysOf(SCORES_ACTION) + "   back to the title        " +
+                                                       keysOf(START_ACTION) + "   play",
+                                                   ks::JUSTIFY_CENTER, ks::CYAN);
         return 0;
     }
     const int result = ks::Object::draw();
@@ -148,12 +146,17 @@ int GameStart::draw() {
 
 void GameStart::drawTitlePage() {
     drawDifficulty();
-    drawLine(PRACTICE_ROW, "B   practise the boss (no high score)", ks::CYAN);
+    drawLine(PRACTICE_ROW, keysOf(PRACTICE_ACTION) + "   practise the boss (no high score)", ks::CYAN);
+    // Shift alone reaches no program through such a terminal.
+    if (!ks::InputManager::getInstance().reportsKeyReleases())
+        drawLine(FOCUS_NOTE_ROW,
+                 "this terminal sends no Shift alone: " + keysOf(SLOW_TOGGLE_ACTION) + " turns focus on and off",
+                 ks::YELLOW);
     const std::string notice = getNotice();
     if (!notice.empty())
         drawLine(REPLAY_ROW, notice, ks::YELLOW);
     else if (LastGameReplay::exists())
-        drawLine(REPLAY_ROW, "R   replay the last game", ks::CYAN);
+        drawLine(REPLAY_ROW, keysOf(REPLAY_ACTION) + "   replay the last game", ks::CYAN);
     // The row just below the title picture.
     const ks::Sprite* p_sprite = getAnimation().getSprite();
     const float below = p_sprite ? (p_sprite->getHeight() + 1) / 2.0f : 1.0f;

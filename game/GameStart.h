@@ -16,19 +16,22 @@ class Music;
 // The title screen and the switch that starts a game. It lives for the
 // whole run: while active it shows the "gamestart" sprite in the middle of
 // the screen with the keys, the best scores of the chosen difficulty below
-// it, and waits for Left and Right (the difficulty), P (play), B (practise
-// the boss), R (replay the last game), H (the high-score page, which Escape
-// or H closes) or Q (quit); a game deactivates it, and the clean-up after
-// the game brings it back. Each difficulty keeps a high-score table of its
-// own: Normal's in the file it always had, the others beside it.
+// it, and waits for the actions "left" and "right" (the difficulty), "start"
+// (P), "practice" (B: practise the boss), "replay" (R: the last game),
+// "scores" (H: the high-score page, which "scores" or "pause" closes) or
+// "quit" (Q); a game deactivates it, and the clean-up after the game brings
+// it back. Each difficulty keeps a high-score table of its own: Normal's in
+// the file it always had, the others beside it.
 class GameStart : public ks::ViewObject {
 public:
     GameStart();
     ~GameStart() override;
 
-    // P starts a game, Q ends the program, R plays the last game back (or
-    // says why it cannot), H shows or hides the high-score page; every
-    // keyboard event counts as handled (1), anything else is not (0).
+    // "start" starts a game, "practice" a practice one, "quit" ends the
+    // program, "replay" plays the last game back (or says why it cannot),
+    // "scores" shows or hides the high-score page, "left" and "right" choose
+    // the difficulty; every action event counts as handled (1), anything
+    // else is not (0).
     int eventHandler(const ks::Event* p_event) override;
     // The title page (the sprite, not the view object's text, the keys of
     // the moment and the best scores below) or the high-score page.

@@ -2,23 +2,34 @@
 
 #include "engine/app/GameManager.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventAction.h"
 #include "engine/io/EventFocus.h"
-#include "engine/io/EventKeyboard.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/Music.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/world/WorldManager.h"
+#include "game/ActionKeys.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 
-#include <iterator>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The keys of a paused game, as lines of the box under "PAUSED".
-const char* const KEY_LINES[] = {"P or Esc   resume", "Q          end the game"};
 // The cells inside the box's sides.
 constexpr int INNER_WIDTH = 27;
+
+// The lines under "PAUSED": the keys bound to resuming and to ending the
+// game, in a column of their own.
+std::vector<std::string> keyLines() {
+    const std::string resume = keysOf(PAUSE_ACTION);
+    const std::string end = keysOf(QUIT_ACTION);
+    const std::size_t width = std::max(resume.size(), end.size()) + 3;
+    return {resume + std::string(width - resume.size(), ' ') + "resume",
+            end + std::string(width - end.size(), ' ') + "end the game"};
+}
 
 } // namespace
 
@@ -29,7 +40,7 @@ PauseScreen::PauseScreen() {
     setColor(ks::WHITE);
     setLocation(ks::CENTER_CENTER);
     setVisible(false);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::FOCUS_EVENT);
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
 }
@@ -43,7 +54,8 @@ int PauseScreen::draw() {
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
     const ks::Vector centre = ks::viewToWorld(getPosition());
     const float left = centre.getX() - static_cast<float>(INNER_WIDTH / 2);
-    const int lines = 1 + static_cast<int>(std::size(KEY_LINES));
+    const std::vector<std::string> key_lines = keyLines();
+    const int lines = 1 + static_cast<int>(key_lines.size());
     const float top = centre.getY() - 1.0f;
     const std::string rule = "+" + std::string(INNER_WIDTH, '-') + "+";
     int result = display.drawText(ks::Vector(left - 1.0f, top), rule, ks::JUSTIFY_LEFT, getColor());
@@ -56,7 +68,7 @@ int PauseScreen::draw() {
         if (line == 0)
             result += display.drawText(ks::Vector(centre.getX(), y), getViewString(), ks::JUSTIFY_CENTER, getColor());
         else
-            result += display.drawText(ks::Vector(left + 2.0f, y), KEY_LINES[line - 1], ks::JUSTIFY_LEFT, getColor());
+            result += display.drawText(ks::Vector(left + 2.0f, y), key_lines[line - 1], ks::JUSTIFY_LEFT, getColor());
     }
     return result;
 }
@@ -64,8 +76,8 @@ int PauseScreen::draw() {
 bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }
 
 int PauseScreen::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        keyboard(*p_keyboard);
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        act(*p_action);
         return 1;
     }
     if (const auto* p_focus = p_event->as<ks::EventFocus>()) {
@@ -76,21 +88,18 @@ int PauseScreen::eventHandler(const ks::Event* p_event) {
     return ks::ViewObject::eventHandler(p_event);
 }
 
-void PauseScreen::keyboard(const ks::EventKeyboard& event) {
-    if (event.getKeyboardAction() != ks::KEY_PRESSED)
+void PauseScreen::act(const ks::EventAction& event) {
+    if (event.getPhase() != ks::ACTION_PRESSED)
         return;
-    switch (event.getKey()) {
-    case ks::Key::P:
-    case ks::Key::ESCAPE:
+    if (event.getAction() == PAUSE_ACTION) {
         if (isPaused())
             resume();
         else
             pause();
-        break;
-    // The player ends the game on Q; the game-over sequence needs the world
-    // to run.
-    case ks::Key::Q: resume(); break;
-    default: break;
+    } else if (event.getAction() == QUIT_ACTION) {
+        // The player ends the game; the game-over sequence needs the world
+        // to run.
+        resume();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
@@ -10,6 +10,7 @@
 #include "game/Bullet.h"
 #include "game/CollisionKinds.h"
 #include "game/Explosion.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/HeroBullet.h"
 #include "game/PlaySound.h"
@@ -30,18 +31,16 @@ bool isShot(const ks::Object* p_o) {
     return type == BULLET_TYPE || type == HERO_BULLET_TYPE;
 }
 
-// While the game is paused the ship holds still and holds its fire. Shift
-// still sets the mode it will fly in once the game goes on, and Q still ends
-// the game.
-bool actsWhilePaused(ks::Key key) {
-    return key == ks::Key::LEFTSHIFT || key == ks::Key::RIGHTSHIFT || key == ks::Key::Q;
-}
+// While the game is paused the ship holds still and holds its fire. Slowing
+// down still sets the mode it will fly in once the game goes on, and quitting
+// still ends the game.
+bool actsWhilePaused(const std::string& action) { return action == SLOW_ACTION || action == QUIT_ACTION; }
 
 } // namespace
 
 Player::Player(Round& round) : m_round(round) {
     setSprite("player");
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::STEP_EVENT);
     registerInterest(POINTS_EVENT);
     setType(PLAYER_TYPE);
@@ -68,8 +67,8 @@ ks::Vector Player::startPosition() {
 }
 
 int Player::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        keyboard(*p_keyboard);
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        act(*p_action);
         return 1;
     }
     if (p_event->as<ks::EventStep>()) {
@@ -93,61 +92,41 @@ void Player::step() {
     }
 }
 
-void Player::keyboard(const ks::EventKeyboard& event) {
-    if (ks::GameManager::getInstance().isPaused() && !actsWhilePaused(event.getKey()))
+void Player::act(const ks::EventAction& event) {
+    const std::string& action = event.getAction();
+    if (ks::GameManager::getInstance().isPaused() && !actsWhilePaused(action))
         return;
-    const ks::KeyboardAction action = event.getKeyboardAction();
+    const ks::ActionPhase phase = event.getPhase();
     const float speed = m_focus ? FOCUS_SPEED : SPEED;
     // Vertical moves count a third of a cell's height, which is about as far
     // on the screen as a horizontal move over a cell's width.
     const float dx = speed * ks::cellWidth();
     const float dy = speed * (ks::cellHeight() / 3.0f);
+    // Every held control moves the ship once: two keys of one direction
+    // held together move it twice as far.
+    const bool held = phase == ks::ACTION_HELD;
 
-    switch (event.getKey()) {
-    case ks::Key::LEFTARROW:
-    case ks::Key::A:
-        if (action == ks::KEY_DOWN)
-            move(-dx, 0.0f);
-        break;
-    case ks::Key::RIGHTARROW:
-    case ks::Key::D:
-        if (action == ks::KEY_DOWN)
-            move(dx, 0.0f);
-        break;
-    case ks::Key::UPARROW:
-    case ks::Key::W:
-        if (action == ks::KEY_DOWN)
-            move(0.0f, -dy);
-        break;
-    case ks::Key::DOWNARROW:
-    case ks::Key::S:
-        if (action == ks::KEY_DOWN)
-            move(0.0f, dy);
-        break;
-    case ks::Key::Z:
-    case ks::Key::COMMA:
-        if (action == ks::KEY_DOWN)
-            fire();
-        break;
-    case ks::Key::X:
-    case ks::Key::PERIOD:
-        if (action == ks::KEY_PRESSED)
-            bomb();
-        break;
-    case ks::Key::LEFTSHIFT:
-    case ks::Key::RIGHTSHIFT:
-        if (action == ks::KEY_DOWN)
-            m_focus = true;
-        else if (action == ks::KEY_RELEASED)
-            m_focus = false;
-        break;
-    case ks::Key::Q:
-        if (action == ks::KEY_PRESSED) {
-            leave();
-            m_round.end(RoundResult::Outcome::ENDED);
-        }
-        break;
-    default: break;
+    if (action == LEFT_ACTION && held)
+        move(-dx, 0.0f);
+    else if (action == RIGHT_ACTION && held)
+        move(dx, 0.0f);
+    else if (action == UP_ACTION && held)
+        move(0.0f, -dy);
+    else if (action == DOWN_ACTION && held)
+        move(0.0f, dy);
+    else if (action == FIRE_ACTION && held)
+        fire();
+    else if (action == BOMB_ACTION && phase == ks::ACTION_PRESSED)
+        bomb();
+    else if (action == SLOW_ACTION && held)
+        m_focus = true;
+    else if (action == SLOW_ACTION && phase == ks::ACTION_RELEASED)
+        m_focus = false;
+    else if (action == SLOW_TOGGLE_ACTION && phase == ks::ACTION_PRESSED)
+        m_focus = !m_focus;
+    else if (action == QUIT_ACTION && phase == ks::ACTION_PRESSED) {
+        leave();
+        m_round.end(RoundResult::Outcome::ENDED);
     }
 }
 

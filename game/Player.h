@@ -6,16 +6,18 @@
 #include "game/ShotTarget.h"
 
 namespace ks {
-class EventKeyboard;
+class EventAction;
 }
 class PlayerHitbox;
 class Round;
 
-// The ship the person flies. It moves with the arrows or W, A, S, D, slows
-// down while Shift is held, fires a three-shot volley with Z and clears the
-// screen of shots with X. Its points, lost ships and bombs are the round's:
-// it reports them to the round it flies in. It is hurt only through its
-// hitbox, a smaller object dragged along with it.
+// The ship the person flies, through the game's actions (GameActions.h): it
+// moves while a direction is held (the arrows or W, A, S, D by default),
+// slows down while "slow" is held (Shift), fires a three-shot volley while
+// "fire" is held (Z) and clears the screen of shots when "bomb" is pressed
+// (X). Its points, lost ships and bombs are the round's: it reports them to
+// the round it flies in. It is hurt only through its hitbox, a smaller
+// object dragged along with it.
 class Player : public ks::Object, public ShotTarget, public ShipHits {
 public:
     // The steps between two volleys, and before the first.
@@ -52,7 +54,7 @@ public:
 
 private:
     void step();
-    void keyboard(const ks::EventKeyboard& event);
+    void act(const ks::EventAction& event);
     // Moves the ship and its hitbox, unless the ship would reach an edge.
     void move(float dx, float dy);
     void fire();

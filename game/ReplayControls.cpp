@@ -5,13 +5,18 @@
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
+#include "game/ActionKeys.h"
 #include "game/BackToTitle.h"
+#include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
 
+#include <algorithm>
+#include <vector>
+
 void ReplayControls::install() {
     ks::WorldManager::getInstance().setOverlay(draw);
-    ks::InputManager::getInstance().setPlaybackKeys(keyPressed);
+    ks::InputManager::getInstance().setPlaybackControls(controlPressed);
 }
 
 void ReplayControls::draw() {
@@ -22,11 +27,15 @@ void ReplayControls::draw() {
     const ks::Vector corner = ks::viewToWorld(ks::Vector(1.0f, bottom));
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
     display.drawText(corner, "REPLAY", ks::JUSTIFY_LEFT, ks::MAGENTA);
-    display.drawText(corner + ks::Vector(7.0f, 0.0f), "Q or Esc   stop", ks::JUSTIFY_LEFT, ks::WHITE);
+    display.drawText(corner + ks::Vector(7.0f, 0.0f), keysOf(STOP_REPLAY_ACTION) + "   stop", ks::JUSTIFY_LEFT,
+                     ks::WHITE);
 }
 
-void ReplayControls::keyPressed(ks::Key key) {
-    if ((key != ks::Key::Q && key != ks::Key::ESCAPE) || !LastGameReplay::isPlaying())
+void ReplayControls::controlPressed(ks::Control control) {
+    const std::vector<ks::Control>* p_stops =
+        ks::InputManager::getInstance().getActions().controlsOf(STOP_REPLAY_ACTION);
+    if (!p_stops || std::find(p_stops->begin(), p_stops->end(), control) == p_stops->end() ||
+        !LastGameReplay::isPlaying())
         return;
     LastGameReplay::stop();
     // A paused game holds the world, whose deletions would then wait.

@@ -25,6 +25,9 @@ const char* const RULE = "-----------------------------------";
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+// The settings of a game's actions: "action_" and the action's name.
+const std::string ACTION_PREFIX = "action_";
+
 } // namespace
 
 Config& Config::getInstance() {
@@ -118,6 +121,19 @@ void Config::writeConfigToLog() const {
 }
 
 std::string Config::lookUp(const char* key) const { return match(m_config_text, key); }
+
+std::string Config::getActionControls(const std::string& action) const {
+    return lookUp((ACTION_PREFIX + action).c_str());
+}
+
+std::vector<std::string> Config::getBoundActions() const {
+    parseAttributes(m_config_text);
+    std::vector<std::string> actions;
+    for (const AttributeItem& item : parsedAttributes())
+        if (item.key.starts_with(ACTION_PREFIX) && item.key.size() > ACTION_PREFIX.size())
+            actions.push_back(item.key.substr(ACTION_PREFIX.size()));
+    return actions;
+}
 
 void Config::loadInt(const char* key, int& field) const {
     std::string value = lookUp(key);

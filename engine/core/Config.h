@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace ks {
 
@@ -101,6 +102,13 @@ public:
     /// window's close button does (max_steps): for headless runs that must
     /// end by themselves. 0, the default, or less: no limit.
     int getMaxSteps() const { return m_max_steps; }
+
+    /// The settings' controls for a game's action, the value of
+    /// "action_NAME" as written (see Control::listFromText); empty when the
+    /// settings leave the action as the game declares it.
+    std::string getActionControls(const std::string& action) const;
+    /// The actions that the settings bind, by name, in the order written.
+    std::vector<std::string> getBoundActions() const;
 
 private:
     Config() = default;

@@ -18,6 +18,12 @@ inline const std::string KEYBOARD_EVENT = "ks-keyboard";
 inline const std::string MOUSE_EVENT = "ks-mouse";
 /// The focus event (EventFocus): the window gained or lost the keyboard focus.
 inline const std::string FOCUS_EVENT = "ks-focus";
+/// The gamepad event (EventGamepad): a pad came or went, or one of its
+/// buttons or axis directions went down, came up or is held.
+inline const std::string GAMEPAD_EVENT = "ks-gamepad";
+/// The action event (EventAction): a control bound to one of the game's
+/// named actions went down, came up or is held.
+inline const std::string ACTION_EVENT = "ks-action";
 /// The network event (EventNetwork).
 inline const std::string NETWORK_EVENT = "ks-network";
 /// @name Network input types

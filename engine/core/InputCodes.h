@@ -1,7 +1,8 @@
 #pragma once
 
-// The engine's names for keys, mouse buttons and what happens to them, shared
-// by the screens that read input and the events that carry it to the game.
+// The engine's names for keys, mouse buttons, gamepads and what happens to
+// them, shared by the screens that read input and the events that carry it to
+// the game.
 
 namespace ks {
 
@@ -108,6 +109,40 @@ enum class MouseButton : int {
     LEFT = 0,
     RIGHT,
     MIDDLE,
+};
+
+/// The gamepads the engine tells apart, numbered from 0, as the window
+/// library numbers its joysticks.
+constexpr int GAMEPAD_COUNT = 8;
+/// The buttons a gamepad may have, numbered from 0.
+constexpr int GAMEPAD_BUTTON_COUNT = 32;
+
+/// The axes a gamepad may have: the sticks' X and Y, then Z, R, U and V
+/// (a second stick or the triggers, depending on the pad), and the
+/// directional pad's two axes. Scoped, since X and Y are too general:
+/// ks::GamepadAxis::X.
+enum class GamepadAxis : int {
+    X = 0,
+    Y,
+    Z,
+    R,
+    U,
+    V,
+    POV_X,
+    POV_Y,
+};
+/// The number of gamepad axes.
+constexpr int GAMEPAD_AXIS_COUNT = 8;
+
+/// What happened on a gamepad. Buttons and the directions of axes are both
+/// controls (see Control), which go down, come up and are held as keys do.
+enum GamepadAction : int {
+    UNDEFINED_GAMEPAD_ACTION = -1, ///< no action set
+    PAD_CONNECTED = 0,             ///< the pad was plugged in (or found at start-up)
+    PAD_DISCONNECTED,              ///< the pad was unplugged
+    CONTROL_PRESSED,               ///< a button or an axis direction went down
+    CONTROL_RELEASED,              ///< it came up
+    CONTROL_DOWN,                  ///< it is held; sent every step while it is
 };
 
 } // namespace ks

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "engine/core/Control.h"
+#include "engine/io/ActionMap.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/presentation/InputSource.h"
 #include "engine/world/EventManager.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ks {
 
+class GamepadDevices;
+
 /// Turns the player's keyboard and mouse activity into "ks-keyboard" and
-/// "ks-mouse" events once per step, and the screen gaining or losing the
-/// keyboard focus into a "ks-focus" event. Objects interested in them
-/// register here. The input is read by the source that belongs to the
+/// "ks-mouse" events once per step, the screen gaining or losing the
+/// keyboard focus into a "ks-focus" event, and the gamepads into
+/// "ks-gamepad" events; every key, mouse button and gamepad control is
+/// followed by the game's actions bound to it ("ks-action", see
+/// declareAction). Objects interested in them register here. The input is read by the source that belongs to the
 /// display's screen (see InputSource: the window's, the terminal's); in
 /// headless mode there is none and it does nothing. The game loop turns
 /// SIGINT, SIGTERM and SIGHUP into a close request in every screen
@@ -56,15 +64,52 @@ public:
     /// window back.
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
     /// While a recording plays back, the screen's own input is dropped; the
-    /// keys pressed on it are handed to this function first, so that a game
-    /// can stop the playback on some of them. Empty drops them all.
-    void setPlaybackKeys(std::function<void(Key)> handler) { m_playback_keys = std::move(handler); }
+    /// keys and gamepad controls pressed on it are handed to this function
+    /// first, so that a game can stop the playback on some of them. Empty
+    /// drops them all.
+    void setPlaybackControls(std::function<void(Control)> handler) { m_playback_controls = std::move(handler); }
     /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
     /// Closes the game as the window's close button does, whatever the
     /// screen: the close is noted for a recording and the game is over once
     /// this step is done.
     void requestClose() const;
+    /// Has the screen read the gamepads from these devices instead of the
+    /// platform's joysticks: for tests and tools on machines without a pad.
+    /// Headless, where no screen reads input, they are dropped.
+    void setGamepadDevices(std::unique_ptr<GamepadDevices> devices);
+
+    /// Delivers the event to the objects interested in its type, as every
+    /// manager does. A key, mouse button or gamepad control that went down,
+    /// came up or is held is then followed by an action event for each of
+    /// the game's actions bound to it: live, played back or handed in by a
+    /// test, the actions come from the very events the game is handed.
+    int onEvent(const Event* p_event) const override;
+
+    /// @name The game's actions
+    /// A game names what the player does ("left", "fire", "pause") and binds
+    /// each action to controls: keys, mouse buttons, gamepad buttons and
+    /// axis directions. Objects then register for ACTION_EVENT and get an
+    /// EventAction whenever a bound control goes down, comes up or is held,
+    /// or ask here what an action did in the step's input.
+    /// @{
+
+    /// Declares the action with its controls (or binds a declared one
+    /// anew). The settings' "action_NAME" (see Config::getActionControls)
+    /// binds it to other controls instead; a value that names no control is
+    /// logged and the game's controls are kept. 0, or -1 (logged) for a name
+    /// unfit for a settings key: empty, or with anything but letters,
+    /// digits, "_" and "-".
+    int declareAction(const std::string& name, std::vector<Control> controls);
+    /// Whether a control of the action went down in the step's input.
+    bool wasActionPressed(const std::string& name) const { return m_actions.wasPressed(name); }
+    /// Whether a control of the action is held in the step's input.
+    bool isActionHeld(const std::string& name) const { return m_actions.isHeld(name); }
+    /// Whether a control of the action came up in the step's input.
+    bool wasActionReleased(const std::string& name) const { return m_actions.wasReleased(name); }
+    /// The declared actions and their controls.
+    const ActionMap& getActions() const { return m_actions; }
+    /// @}
 
 private:
     InputManager();
@@ -73,6 +118,7 @@ private:
     void key(Key key, KeyboardAction action) override;
     void mouse(MouseAction action, MouseButton button, Vector position) override;
     void focus(bool has_focus) override;
+    void gamepad(GamepadAction action, int pad, Control control) override;
     void close() override;
 
     // Ends the game loop for the window's close request.
@@ -82,9 +128,24 @@ private:
     // read again.
     bool playBack();
 
+    // The step's input begins with the first input event of a step or with
+    // the reading of its input, whichever comes first: the actions forget
+    // what they did in the step before. Events handed in before a step (as
+    // tests do) thus count for that step.
+    void beginActionStep() const;
+    // Logs, once, the actions that the settings bind and the game does not
+    // have: most likely a misspelt name.
+    void reportUnknownActionSettings();
+
+    // Mutable: what the actions did changes as events pass through the
+    // delivery, which is const.
+    mutable ActionMap m_actions;
+    mutable int m_action_step = -1;
+    bool m_action_settings_checked = false;
+
     std::unique_ptr<InputSource> m_screen_input;
     std::function<void()> m_input_source;
-    std::function<void(Key)> m_playback_keys;
+    std::function<void(Control)> m_playback_controls;
 };
 
 } // namespace ks

@@ -19,6 +19,8 @@ constexpr int MAX_STEPS = 250000000;
 // Keys the engine does not know are reported with codes above its own, up
 // to the window library's last code plus 97.
 constexpr int MAX_CODE = 1000;
+// A gamepad item's control when it has none (a connection).
+const char* const NO_CONTROL = "-";
 
 std::string number(float value) {
     char text[32];
@@ -85,6 +87,16 @@ bool headerLine(LineReader& reader, const char* name, std::string& value) {
     return true;
 }
 
+// The control of a gamepad item: none for a connection or disconnection,
+// a gamepad's button or axis direction for anything else.
+bool gamepadControl(const std::string& word, RecordedInput& input) {
+    const bool connection = input.action == PAD_CONNECTED || input.action == PAD_DISCONNECTED;
+    if (connection)
+        return word == NO_CONTROL;
+    input.control = Control::fromName(word);
+    return input.control.getDevice() == Control::GAMEPAD_BUTTON || input.control.getDevice() == Control::GAMEPAD_AXIS;
+}
+
 } // namespace
 
 std::string InputRecording::toText() const {
@@ -106,6 +118,12 @@ std::string InputRecording::toText() const {
         if (input.kind == RecordedInput::MOUSE)
             text += " " + std::to_string(input.action) + " " + std::to_string(input.code) + " " + number(input.x) +
                     " " + number(input.y);
+        if (input.kind == RecordedInput::GAMEPAD) {
+            const std::string control =
+                input.control.getDevice() == Control::NONE ? NO_CONTROL : input.control.getName();
+            for (const std::string& word : {std::to_string(input.action), std::to_string(input.code), control})
+                text.append(" ").append(word);
+        }
         text += "\n";
     }
     factsUpTo(steps);
@@ -192,8 +210,11 @@ bool InputRecording::fromText(const std::string& text, std::string& error) {
         if (kind == RecordedInput::MOUSE)
             good = parts.size() == 6 && toInt(parts[2], input.action, -1, 2) && toInt(parts[3], input.code, -1, 2) &&
                    toFloat(parts[4], input.x) && toFloat(parts[5], input.y);
+        if (kind == RecordedInput::GAMEPAD)
+            good = parts.size() == 5 && toInt(parts[2], input.action, PAD_CONNECTED, CONTROL_DOWN) &&
+                   toInt(parts[3], input.code, 0, GAMEPAD_COUNT - 1) && gamepadControl(parts[4], input);
         if (!good) {
-            error = where + "not a keyboard, mouse, focus, close or fact item";
+            error = where + "not a keyboard, mouse, focus, close or fact item, nor a gamepad one";
             return false;
         }
         input.kind = static_cast<RecordedInput::Kind>(kind);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/EventFocus.h"
+#include "engine/io/EventGamepad.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/EventMouse.h"
 
@@ -61,6 +62,11 @@ void Replay::noteInput(const Event& event, int loop_step) {
     } else if (const auto* p_focus = event.as<EventFocus>()) {
         input.kind = RecordedInput::FOCUS;
         input.action = p_focus->hasFocus() ? 1 : 0;
+    } else if (const auto* p_gamepad = event.as<EventGamepad>()) {
+        input.kind = RecordedInput::GAMEPAD;
+        input.action = p_gamepad->getGamepadAction();
+        input.code = p_gamepad->getPad();
+        input.control = p_gamepad->getControl();
     } else {
         return;
     }

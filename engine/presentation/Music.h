@@ -1,22 +1,24 @@
 #pragma once
 
-#include <SFML/Audio/Music.hpp>
-
+#include <memory>
 #include <string>
 
 namespace ks {
+
+class MusicStream;
 
 /// A long track, streamed from its file while it plays so that it never sits
 /// in memory as decoded samples.
 class Music {
 public:
-    /// A track with nothing loaded.
-    Music() = default;
+    /// A track with nothing loaded, with its stream from the audio output.
+    Music();
+    ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    /// Opens the file for streaming (any format SFML streams, such as Ogg
-    /// Vorbis); 0 or -1.
+    /// Opens the file for streaming (any format the audio output streams,
+    /// such as Ogg Vorbis); 0 or -1.
     int load(const std::string& filename);
 
     /// Names the track, for the resource manager's lookups.
@@ -32,7 +34,7 @@ public:
     void pause();
 
 private:
-    sf::Music m_music;
+    std::unique_ptr<MusicStream> m_stream;
     std::string m_label = "[Undefined]";
 };
 

@@ -1,7 +1,7 @@
 #include "engine/presentation/ResourceManager.h"
 
 #include "engine/core/LogManager.h"
-#include "engine/presentation/PlatformAudio.h"
+#include "engine/presentation/AudioOutput.h"
 #include "engine/presentation/SpriteReader.h"
 
 namespace ks {
@@ -28,18 +28,11 @@ void logFrames(const Sprite& sprite) {
 
 } // namespace
 
-ResourceManager::ResourceManager() : m_is_sound_on(prepareAudio()) { setType("ResourceManager"); }
+ResourceManager::ResourceManager() : m_is_sound_on(audioOutput().prepare()) { setType("ResourceManager"); }
 
 ResourceManager& ResourceManager::getInstance() {
     static ResourceManager resource_manager;
     return resource_manager;
-}
-
-bool ResourceManager::prepareAudio() {
-    if (platform::audioDriverChosen() || platform::defaultAudioDeviceOpens())
-        return true;
-    platform::chooseSilentAudioDriver();
-    return false;
 }
 
 int ResourceManager::startUp() {

@@ -55,15 +55,10 @@ public:
 private:
     ResourceManager();
 
-    // Settles, before any audio object exists, whether this process can play
-    // sound; without a playback device it chooses OpenAL's silent driver, so
-    // a machine without a sound card runs the game quietly. True when sound
-    // is heard, or when the user has chosen OpenAL's driver himself.
-    static bool prepareAudio();
-
     bool isStartedOrComplain() const;
 
-    // Declared first: it must run before the sound and music tables exist.
+    // Declared first: the audio output settles whether sound is heard before
+    // the sound and music tables make their voices and streams.
     bool m_is_sound_on;
     std::array<std::unique_ptr<Sprite>, MAX_SPRITES> m_sprites;
     int m_sprite_count = 0;

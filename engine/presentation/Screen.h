@@ -77,6 +77,11 @@ public:
     virtual std::unique_ptr<InputSource> makeInput() = 0;
 };
 
+/// The cell, counted from 0, that a view coordinate in cells falls in: a
+/// character a hair left of its cell, as float sums leave it, still lands
+/// in it.
+int cellOf(float viewCoordinate);
+
 /// The screen named by the display setting (headless when the game runs
 /// headless): the one place where screens are chosen.
 std::unique_ptr<Screen> makeScreen();

@@ -1,28 +1,22 @@
 #include "engine/presentation/Sound.h"
 
 #include "engine/core/LogManager.h"
+#include "engine/presentation/AudioOutput.h"
+#include "engine/presentation/SoundVoice.h"
 
 namespace ks {
 
-Sound::~Sound() { m_sound.resetBuffer(); }
+Sound::Sound() : m_voice(audioOutput().makeSoundVoice()) {}
 
-int Sound::load(const std::string& filename) {
-    if (!m_sound_buffer.loadFromFile(filename))
-        return -1;
-    m_sound.setBuffer(m_sound_buffer);
-    return 0;
-}
+Sound::~Sound() = default;
+
+int Sound::load(const std::string& filename) { return m_voice->load(filename); }
 
 void Sound::play(bool loop) {
     LogManager::getInstance().writeLog(5, "Sound::play(): Playing sound.");
-    // A playing voice is stopped first, so the effect restarts rather than
-    // carrying on from where it was. Looping is set before playing, so that
-    // even the shortest effect cannot end before it is told to loop.
-    m_sound.stop();
-    m_sound.setLoop(loop);
-    m_sound.play();
+    m_voice->play(loop);
 }
 
-void Sound::stop() { m_sound.stop(); }
+void Sound::stop() { m_voice->stop(); }
 
 } // namespace ks

@@ -1,25 +1,25 @@
 #pragma once
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
-
+#include <memory>
 #include <string>
 
 namespace ks {
+
+class SoundVoice;
 
 /// A short sound effect, decoded whole into memory when loaded so that
 /// playing it costs no file access. It has one voice: playing it while it
 /// still sounds starts it again from the beginning.
 class Sound {
 public:
-    /// A sound with nothing loaded.
-    Sound() = default;
-    /// Detaches the buffer first, so the voice never refers to freed samples.
+    /// A sound with nothing loaded, with its voice from the audio output.
+    Sound();
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    /// Decodes the file (any format SFML reads, such as WAV); 0 or -1.
+    /// Decodes the file (any format the audio output reads, such as WAV); 0
+    /// or -1.
     int load(const std::string& filename);
 
     /// Names the sound, for the resource manager's lookups.
@@ -33,8 +33,7 @@ public:
     void stop();
 
 private:
-    sf::Sound m_sound;
-    sf::SoundBuffer m_sound_buffer;
+    std::unique_ptr<SoundVoice> m_voice;
     std::string m_label = "[Undefined]";
 };
 

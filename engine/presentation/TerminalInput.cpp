@@ -2,6 +2,7 @@
 
 #include "engine/core/PlatformSignals.h"
 #include "engine/core/PlatformTime.h"
+#include "engine/presentation/PlatformGamepads.h"
 #include "engine/presentation/PlatformTerminal.h"
 #include "engine/presentation/TerminalScreen.h"
 
@@ -10,9 +11,13 @@
 namespace ks {
 
 TerminalInput::TerminalInput(const TerminalScreen& screen, int hold, int repeat_hold)
-    : m_screen(screen), m_keys(hold, repeat_hold) {}
+    : m_screen(screen), m_keys(hold, repeat_hold), m_gamepads(std::make_unique<platform::PlatformGamepads>()) {}
 
 bool TerminalInput::reportsKeyReleases() const { return m_screen.hasKeyReleases(); }
+
+void TerminalInput::useGamepads(std::unique_ptr<GamepadDevices> devices) {
+    m_gamepads = GamepadWatch(std::move(devices));
+}
 
 void TerminalInput::read(InputSink& sink) {
     if (platform::endingSignal() != 0) {
@@ -33,7 +38,9 @@ void TerminalInput::read(InputSink& sink) {
     }
     for (const platform::TerminalInputItem& item : m_items)
         deliverItem(sink, item, now);
+    m_gamepads.readChanges(sink, true);
     deliverHeld(sink, now);
+    m_gamepads.reportHeld(sink);
 }
 
 void TerminalInput::drain(InputSink& sink) {

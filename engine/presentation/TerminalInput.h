@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/presentation/GamepadWatch.h"
 #include "engine/presentation/InputSource.h"
 #include "engine/presentation/PlatformTerminalInput.h"
 #include "engine/presentation/TerminalKeyHold.h"
@@ -14,7 +15,8 @@ class TerminalScreen;
 
 /// The keyboard and mouse of the terminal the display draws in, turned into
 /// the engine's events as the window's are: per step the presses, then the
-/// releases, then a "held" event for every key and button held. Keys count as
+/// releases, then the gamepads' changes, then a "held" event for every key,
+/// button and gamepad control held. Keys count as
 /// held from their press to their release where the terminal reports
 /// releases (see TerminalKeyParser), else as TerminalKeyHold tells.
 class TerminalInput : public InputSource {
@@ -32,6 +34,7 @@ public:
     /// on only the keys pressed (Ctrl-C still ends the program).
     void drain(InputSink& sink) override;
     bool reportsKeyReleases() const override;
+    void useGamepads(std::unique_ptr<GamepadDevices> devices) override;
 
 private:
     // Reads what the terminal reported into m_items.
@@ -50,6 +53,9 @@ private:
     std::array<bool, 3> m_buttons{};
     int m_pointer_column = 0;
     int m_pointer_row = 0;
+    // A terminal has no focus to lose: the pads are read whenever the
+    // terminal is.
+    GamepadWatch m_gamepads;
 };
 
 } // namespace ks

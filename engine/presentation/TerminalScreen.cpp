@@ -39,9 +39,6 @@ char32_t asciiStandIn(char32_t character) {
     return U'+';
 }
 
-// How far left of a cell a character may lie and still be drawn in it.
-constexpr float CELL_TOLERANCE = 0.001f;
-
 // A shake offset in pixels as whole cells of the given size.
 int shakeCells(int offset, float cellSize) {
     if (!(cellSize > 0.0f))
@@ -169,10 +166,8 @@ int TerminalScreen::colorOf(ScreenColor color) const {
 }
 
 void TerminalScreen::putCharacter(Vector viewPosition, char32_t character, ScreenColor color) {
-    // A character a hair left of its cell, as float sums leave it, still
-    // lands in it.
-    put(static_cast<int>(std::floor(viewPosition.getX() + CELL_TOLERANCE)) + m_shake_columns,
-        static_cast<int>(std::floor(viewPosition.getY() + CELL_TOLERANCE)) + m_shake_rows, character, colorOf(color));
+    put(cellOf(viewPosition.getX()) + m_shake_columns, cellOf(viewPosition.getY()) + m_shake_rows, character,
+        colorOf(color));
 }
 
 void TerminalScreen::drawShape(const ShapeGeometry& geometry, ScreenColor color, unsigned char) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/LogManager.h"
 #include "engine/presentation/DisplayManager.h"
+#include "engine/presentation/PlatformGamepads.h"
 #include "engine/presentation/PlatformInput.h"
 #include "engine/presentation/WindowScreen.h"
 
@@ -100,7 +101,8 @@ Key toEngineKey(const sf::Event::KeyEvent& keyEvent) {
     return key;
 }
 
-WindowInput::WindowInput(WindowScreen& screen) : m_screen(screen) {
+WindowInput::WindowInput(WindowScreen& screen)
+    : m_screen(screen), m_gamepads(std::make_unique<platform::PlatformGamepads>()) {
     sf::RenderWindow& window = *m_screen.getWindow();
     m_has_focus = window.hasFocus();
     window.setKeyRepeatEnabled(false);
@@ -130,6 +132,7 @@ void WindowInput::read(InputSink& sink) {
         m_has_focus = has_focus;
         sink.focus(has_focus);
     }
+    m_gamepads.readChanges(sink, window.hasFocus());
 
     // The live keyboard and mouse state belongs to the whole display: keys
     // typed into another program must not steer the game.
@@ -140,6 +143,11 @@ void WindowInput::read(InputSink& sink) {
     m_held_input->read(window);
     readHeldButtons(sink);
     readHeldKeys(sink);
+    m_gamepads.reportHeld(sink);
+}
+
+void WindowInput::useGamepads(std::unique_ptr<GamepadDevices> devices) {
+    m_gamepads = GamepadWatch(std::move(devices));
 }
 
 bool WindowInput::readEvent(const sf::Event& event, InputSink& sink, bool& hasFocus) {

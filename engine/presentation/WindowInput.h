@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/presentation/GamepadWatch.h"
 #include "engine/presentation/InputSource.h"
 
 #include <SFML/Window/Event.hpp>
@@ -14,9 +15,10 @@ class HeldInput;
 }
 class WindowScreen;
 
-/// The window's keyboard and mouse, read through SFML once per step: the
-/// window's events (presses, releases, pointer moves, clicks, a close
-/// request), then a focus change, then every key and mouse button held while
+/// The window's keyboard, mouse and gamepads, read through SFML once per
+/// step: the window's events (presses, releases, pointer moves, clicks, a
+/// close request), then a focus change, then the gamepads' changes (see
+/// GamepadWatch), then every key, mouse button and gamepad control held while
 /// the window has the focus. Pointer positions pass through the letterbox
 /// into cells of the grid. Key repeat is off while it reads, so that a held
 /// key gives one press.
@@ -31,6 +33,7 @@ public:
     void drain(InputSink& sink) override;
     /// Turns the window's key repeat back on.
     void stop() override;
+    void useGamepads(std::unique_ptr<GamepadDevices> devices) override;
 
 private:
     // Hands on one event of the window's; false for a close request, which
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<platform::HeldInput> m_held_input;
     // Whether the window has the focus, as last reported.
     bool m_has_focus = false;
+    GamepadWatch m_gamepads;
 };
 
 /// The engine key for a key of the window library. Keys the engine does not

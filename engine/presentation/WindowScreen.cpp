@@ -16,9 +16,6 @@ namespace ks {
 
 namespace {
 
-// How far left of a cell a character may lie and still be drawn in it.
-constexpr float CELL_TOLERANCE = 0.001f;
-
 // Why no X display could be reached, in the player's words.
 std::string noDisplayReason() {
     const char* name = std::getenv("DISPLAY");
@@ -31,8 +28,8 @@ std::string noDisplayReason() {
 // terminal would show it in; -1 off the grid.
 int gridCellOf(Vector viewPosition) {
     const DisplayManager& display = DisplayManager::getInstance();
-    const int column = static_cast<int>(std::floor(viewPosition.getX() + CELL_TOLERANCE));
-    const int row = static_cast<int>(std::floor(viewPosition.getY() + CELL_TOLERANCE));
+    const int column = cellOf(viewPosition.getX());
+    const int row = cellOf(viewPosition.getY());
     if (column < 0 || row < 0 || column >= display.getHorizontalChars() || row >= display.getVerticalChars())
         return -1;
     return row * display.getHorizontalChars() + column;

@@ -22,8 +22,9 @@ std::map<std::string, EventManager::Producer>& claimedEventTypes() {
 // The engine's event types that managers above the world produce: the game
 // loop's steps, input and network events.
 bool isProducedAboveTheWorld(const std::string& event_type) {
-    for (const std::string* p_type : {&STEP_EVENT, &KEYBOARD_EVENT, &MOUSE_EVENT, &FOCUS_EVENT, &NETWORK_EVENT,
-                                      &KEYBOARD_NETWORK_EVENT, &MOUSE_NETWORK_EVENT, &CUSTOM_NETWORK_EVENT})
+    for (const std::string* p_type :
+         {&STEP_EVENT, &KEYBOARD_EVENT, &MOUSE_EVENT, &FOCUS_EVENT, &GAMEPAD_EVENT, &ACTION_EVENT, &NETWORK_EVENT,
+          &KEYBOARD_NETWORK_EVENT, &MOUSE_NETWORK_EVENT, &CUSTOM_NETWORK_EVENT})
         if (event_type == *p_type)
             return true;
     return false;

@@ -32,8 +32,9 @@ public:
     /// Hands the event to every active object interested in its type, as the
     /// list stood when delivery began: handlers may change interest or
     /// activity safely, and objects that register meanwhile wait for the next
-    /// event. Returns the number of handlers called.
-    int onEvent(const Event* p_event) const;
+    /// event. Returns the number of handlers called. A manager may follow
+    /// an event with events made of it (the input manager's actions).
+    virtual int onEvent(const Event* p_event) const;
 
     /// The number of event types with at least one interested object.
     int getEventCount() const { return static_cast<int>(m_interests.size()); }

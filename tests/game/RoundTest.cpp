@@ -167,9 +167,9 @@ TEST_F(RoundTest, RPlaysTheLastGameBackAndQStopsItBackOnTheTitle) {
     ASSERT_EQ(game->countOf("Player"), 1);
 
     // Other keys pressed while it plays change nothing.
-    ReplayControls::keyPressed(Key::P);
+    ReplayControls::controlPressed(Key::P);
     EXPECT_TRUE(LastGameReplay::isPlaying());
-    ReplayControls::keyPressed(Key::Q);
+    ReplayControls::controlPressed(Key::Q);
     EXPECT_FALSE(LastGameReplay::isPlaying());
     game->step();
     EXPECT_TRUE(title()->isActive());

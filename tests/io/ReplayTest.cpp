@@ -1,12 +1,13 @@
 // Recording and playing back what the input manager hands the game: the
 // file's text, its round trip, writing it whole or not at all, and a
 // playback that hands back each input at its step and checks the facts.
+#include "engine/io/Replay.h"
 #include "engine/core/Random.h"
 #include "engine/io/EventFocus.h"
+#include "engine/io/EventGamepad.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/EventMouse.h"
 #include "engine/io/InputRecording.h"
-#include "engine/io/Replay.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,46 @@ TEST(ReplayTest, AFileIsWrittenWholeOrNotAtAll) {
     ks::InputRecording read;
     EXPECT_EQ(read.load(file.string(), error), 0) << error;
     EXPECT_EQ(read.steps, 5);
+}
+
+TEST(ReplayTest, GamepadEventsAreRecordedReadBackAndRefusedWhenMalformed) {
+    const std::string head = "KESTRUNE REPLAY\nformat 1\nengine 4.16\nrandom 7\nsteps 3\n";
+    const std::string items = "g 0 0 1 -\n"
+                              "g 1 2 1 PAD_BUTTON7\n"
+                              "g 1 4 1 PAD_X-\n"
+                              "g 2 3 1 PAD_POVY+\n"
+                              "g 2 1 1 -\n";
+    ks::seedRandom(7);
+    ks::Replay& replay = ks::Replay::getInstance();
+    replay.startRecording(20, "4.16");
+    using ks::Control;
+    replay.noteInput(ks::EventGamepad(ks::PAD_CONNECTED, 1), 20);
+    replay.noteInput(ks::EventGamepad(ks::CONTROL_PRESSED, 1, Control::gamepadButton(7)), 21);
+    replay.noteInput(ks::EventGamepad(ks::CONTROL_DOWN, 1, Control::gamepadAxis(ks::GamepadAxis::X, -1)), 21);
+    replay.noteInput(ks::EventGamepad(ks::CONTROL_RELEASED, 1, Control::gamepadAxis(ks::GamepadAxis::POV_Y, 1)), 22);
+    replay.noteInput(ks::EventGamepad(ks::PAD_DISCONNECTED, 1), 22);
+    EXPECT_EQ(replay.stopRecording(23).toText(), head + items + "end\n");
+
+    ks::InputRecording read;
+    std::string error;
+    ASSERT_TRUE(read.fromText(head + items + "end\n", error)) << error;
+    ASSERT_EQ(read.inputs.size(), 5u);
+    EXPECT_EQ(read.inputs[1].kind, ks::RecordedInput::GAMEPAD);
+    EXPECT_EQ(read.inputs[1].action, ks::CONTROL_PRESSED);
+    EXPECT_EQ(read.inputs[1].code, 1);
+    EXPECT_EQ(read.inputs[1].control, ks::Control::gamepadButton(7));
+    EXPECT_EQ(read.inputs[2].control, ks::Control::gamepadAxis(ks::GamepadAxis::X, -1));
+    EXPECT_EQ(read.toText(), head + items + "end\n");
+
+    for (const char* bad : {"g 1 2 1 -",           // a press needs its control
+                            "g 1 0 1 PAD_BUTTON0", // a connection has none
+                            "g 1 2 8 PAD_BUTTON0", // pads are 0 to 7
+                            "g 1 2 1 Z",           // a key is no gamepad control
+                            "g 1 5 1 PAD_BUTTON0", // no such action
+                            "g 1 2 1 PAD_BUTTON0 9"}) {
+        EXPECT_FALSE(read.fromText(head + bad + "\nend\n", error)) << bad;
+        EXPECT_EQ(error, "line 6: not a keyboard, mouse, focus, close or fact item, nor a gamepad one") << bad;
+    }
 }
 
 } // namespace

@@ -26,10 +26,11 @@ std::vector<ks::Key> heldKeyOrder() {
 
 } // namespace
 
-GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder, Display display)
+GameDriver::GameDriver(const TestEnvironment& environment, const std::filesystem::path& data_folder, Display display,
+                       const std::string& settings)
     : m_previous_folder(std::filesystem::current_path()) {
     const std::string headless = display == Display::Headless ? "true" : "false";
-    environment.writeConfig("headless:" + headless + ",\nrandom_seed:1,\nframe_time:0,\n");
+    environment.writeConfig("headless:" + headless + ",\nrandom_seed:1,\nframe_time:0,\n" + settings);
     std::filesystem::current_path(data_folder);
     ks::LogManager& log = ks::LogManager::getInstance();
     log.setLogLevel(1);

@@ -26,9 +26,10 @@ class GameDriver {
 public:
     enum class Display { Headless, Window };
 
+    // Settings may add to the driver's own ("action_fire:C,").
     explicit GameDriver(const TestEnvironment& environment,
                         const std::filesystem::path& data_folder = sourceDir() / "data",
-                        Display display = Display::Headless);
+                        Display display = Display::Headless, const std::string& settings = "");
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

@@ -1,12 +1,13 @@
 #include "GameEnd.h"
 
+#include "Actions.h"
 #include "MazeTypes.h"
 #include "PlaySound.h"
 
 #include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
 #include "engine/io/Replay.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/ObjectListIterator.h"
@@ -42,7 +43,7 @@ GameEnd::GameEnd(const std::string& result, int score)
     setSolidness(ks::SPECTRAL);
     setPosition(viewCentre());
     registerInterest(ks::STEP_EVENT);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     playSound(result == "won" ? "won" : "caught");
     noteForReplay(result);
     ks::LogManager::getInstance().writeLog("GameEnd: %s, score %d.", result.c_str(), score);
@@ -54,9 +55,8 @@ int GameEnd::eventHandler(const ks::Event* p_event) {
             backToTitle();
         return 1;
     }
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        const bool leave = p_keyboard->getKey() == ks::Key::SPACE || p_keyboard->getKey() == ks::Key::RETURN;
-        if (leave && p_keyboard->getKeyboardAction() == ks::KEY_PRESSED)
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        if (p_action->getAction() == LEAVE_ACTION && p_action->getPhase() == ks::ACTION_PRESSED)
             backToTitle();
         return 1;
     }

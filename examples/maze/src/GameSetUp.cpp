@@ -1,3 +1,4 @@
+#include "Actions.h"
 #include "TitleScreen.h"
 
 #include "engine/app/GameSetUp.h"
@@ -39,5 +40,6 @@ void gameSetUp() {
         resources.loadSprite(sprite.file, sprite.label);
     for (const Asset& sound : SOUNDS)
         resources.loadSound(sound.file, sound.label);
+    declareActions();
     new TitleScreen;
 }

@@ -1,12 +1,13 @@
 #include "Pause.h"
 
+#include "Actions.h"
 #include "MazeTypes.h"
 
 #include "engine/app/GameManager.h"
 #include "engine/core/EventTypes.h"
 #include "engine/core/LogManager.h"
+#include "engine/io/EventAction.h"
 #include "engine/io/EventFocus.h"
-#include "engine/io/EventKeyboard.h"
 
 Pause::Pause() {
     setType(PAUSE_TYPE);
@@ -15,15 +16,15 @@ Pause::Pause() {
     setColor(ks::WHITE);
     setLocation(ks::CENTER_CENTER);
     setVisible(false);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::FOCUS_EVENT);
 }
 
 Pause::~Pause() { hold(false); }
 
 int Pause::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        keyboard(*p_keyboard);
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        act(*p_action);
         return 1;
     }
     if (const auto* p_focus = p_event->as<ks::EventFocus>()) {
@@ -34,15 +35,15 @@ int Pause::eventHandler(const ks::Event* p_event) {
     return ks::ViewObject::eventHandler(p_event);
 }
 
-void Pause::keyboard(const ks::EventKeyboard& event) {
-    if (event.getKeyboardAction() != ks::KEY_PRESSED)
+void Pause::act(const ks::EventAction& event) {
+    if (event.getPhase() != ks::ACTION_PRESSED)
         return;
     const bool held = ks::GameManager::getInstance().isPaused();
-    if (event.getKey() == ks::Key::ESCAPE)
+    if (event.getAction() == PAUSE_ACTION)
         hold(!held);
-    // Q ends the game from a pause as well; the end screen needs the world
-    // running.
-    else if (event.getKey() == ks::Key::Q)
+    // Quitting ends the game from a pause as well; the end screen needs the
+    // world running.
+    else if (event.getAction() == QUIT_ACTION)
         hold(false);
 }
 

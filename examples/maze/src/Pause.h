@@ -3,10 +3,11 @@
 #include "engine/world/ViewObject.h"
 
 namespace ks {
-class EventKeyboard;
+class EventAction;
 }
 
-// Pauses a game: Escape holds it and lets it go again, and losing the
+// Pauses a game: the pause action (Escape, or a gamepad's Start) holds it
+// and lets it go again, and losing the
 // window's focus (switching to another program) holds it too, so the foes
 // do not catch a player who looked away. While the game is held the engine
 // still reads the input and draws, but sends no step events and moves
@@ -19,11 +20,11 @@ public:
     // A level cleared while held leaves the game running.
     ~Pause() override;
 
-    // Takes keyboard and focus events (1); other events go to the view
+    // Takes action and focus events (1); other events go to the view
     // object.
     int eventHandler(const ks::Event* p_event) override;
 
 private:
-    void keyboard(const ks::EventKeyboard& event);
+    void act(const ks::EventAction& event);
     void hold(bool held);
 };

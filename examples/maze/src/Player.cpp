@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "Actions.h"
 #include "GameEnd.h"
 #include "Maze.h"
 #include "MazeTypes.h"
@@ -7,7 +8,7 @@
 
 #include "engine/core/EventStep.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
 #include "engine/world/EventCollision.h"
 #include "engine/world/EventOut.h"
 #include "engine/world/EventView.h"
@@ -20,19 +21,17 @@ namespace {
 const int MOVE_STEPS = 3;
 const int PELLET_POINTS = 10;
 
-// The direction a key asks for, or (0, 0) for a key that steers nothing.
-ks::Vector directionOf(ks::Key key) {
-    switch (key) {
-    case ks::Key::LEFTARROW:
-    case ks::Key::A: return ks::Vector(-1.0f, 0.0f);
-    case ks::Key::RIGHTARROW:
-    case ks::Key::D: return ks::Vector(1.0f, 0.0f);
-    case ks::Key::UPARROW:
-    case ks::Key::W: return ks::Vector(0.0f, -1.0f);
-    case ks::Key::DOWNARROW:
-    case ks::Key::S: return ks::Vector(0.0f, 1.0f);
-    default: return ks::Vector();
-    }
+// The direction an action asks for, or (0, 0) for one that steers nothing.
+ks::Vector directionOf(const std::string& action) {
+    if (action == LEFT_ACTION)
+        return ks::Vector(-1.0f, 0.0f);
+    if (action == RIGHT_ACTION)
+        return ks::Vector(1.0f, 0.0f);
+    if (action == UP_ACTION)
+        return ks::Vector(0.0f, -1.0f);
+    if (action == DOWN_ACTION)
+        return ks::Vector(0.0f, 1.0f);
+    return ks::Vector();
 }
 
 } // namespace
@@ -45,13 +44,13 @@ Player::Player(ks::Vector position, int pellets) : m_pellets_left(pellets) {
     setSolidness(ks::HARD);
     setAltitude(ks::MAX_ALTITUDE);
     setPosition(position);
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::STEP_EVENT);
 }
 
 int Player::eventHandler(const ks::Event* p_event) {
-    if (const auto* p_keyboard = p_event->as<ks::EventKeyboard>()) {
-        keyboard(*p_keyboard);
+    if (const auto* p_action = p_event->as<ks::EventAction>()) {
+        act(*p_action);
         return 1;
     }
     if (p_event->as<ks::EventStep>()) {
@@ -71,14 +70,14 @@ int Player::eventHandler(const ks::Event* p_event) {
     return 0;
 }
 
-void Player::keyboard(const ks::EventKeyboard& event) {
-    if (event.getKeyboardAction() != ks::KEY_PRESSED)
+void Player::act(const ks::EventAction& event) {
+    if (event.getPhase() != ks::ACTION_PRESSED)
         return;
-    if (event.getKey() == ks::Key::Q) {
+    if (event.getAction() == QUIT_ACTION) {
         endGame("quit");
         return;
     }
-    const ks::Vector direction = directionOf(event.getKey());
+    const ks::Vector direction = directionOf(event.getAction());
     if (direction != ks::Vector())
         m_wanted = direction;
 }

@@ -5,27 +5,26 @@
 #include <string>
 
 namespace ks {
+class EventAction;
 class EventCollision;
-class EventKeyboard;
 } // namespace ks
 
-// The one the player steers through the maze. An arrow key (or W A S D)
-// chooses a direction; the player keeps walking that way one cell at a time
-// and turns as soon as the chosen way is open, so a key can be pressed
-// before a corner is reached. Walking into a pellet eats it, a foe's touch
-// ends the game, and leaving the maze through the side tunnel comes back in
-// on the other side.
+// The one the player steers through the maze. A direction pressed (an arrow
+// key, W A S D, or a gamepad's stick or directional pad) chooses the way; the player keeps walking that way one cell at
+// a time and turns as soon as the chosen way is open, so a key can be pressed before a corner is reached. Walking into
+// a pellet eats it, a foe's touch ends the game, and leaving the maze through the side tunnel comes back in on the
+// other side.
 class Player : public ks::Object {
 public:
     // Starts at the position with the number of pellets the maze holds.
     Player(ks::Vector position, int pellets);
 
-    // Takes keyboard, step, collision and out events (1); other events are
+    // Takes action, step, collision and out events (1); other events are
     // not for the player (0).
     int eventHandler(const ks::Event* p_event) override;
 
 private:
-    void keyboard(const ks::EventKeyboard& event);
+    void act(const ks::EventAction& event);
     void step();
     void collide(const ks::EventCollision& event);
     // The side tunnel: the world sends an out event once the player has

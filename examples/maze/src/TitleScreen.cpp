@@ -1,12 +1,13 @@
 #include "TitleScreen.h"
 
+#include "Actions.h"
 #include "Maze.h"
 #include "MazeTypes.h"
 
 #include "engine/app/GameManager.h"
 #include "engine/core/EventTypes.h"
 #include "engine/core/LogManager.h"
-#include "engine/io/EventKeyboard.h"
+#include "engine/io/EventAction.h"
 #include "engine/presentation/DisplayManager.h"
 
 namespace {
@@ -23,18 +24,18 @@ TitleScreen::TitleScreen() {
     // The middle of the 80 x 24 screen, a little above the centre to leave
     // room for the keys.
     setPosition(ks::Vector(40.0f, 8.0f));
-    registerInterest(ks::KEYBOARD_EVENT);
+    registerInterest(ks::ACTION_EVENT);
 }
 
 int TitleScreen::eventHandler(const ks::Event* p_event) {
-    const auto* p_keyboard = p_event->as<ks::EventKeyboard>();
-    if (!p_keyboard)
+    const auto* p_action = p_event->as<ks::EventAction>();
+    if (!p_action)
         return 0;
-    if (p_keyboard->getKeyboardAction() != ks::KEY_PRESSED)
+    if (p_action->getPhase() != ks::ACTION_PRESSED)
         return 1;
-    if (p_keyboard->getKey() == ks::Key::P)
+    if (p_action->getAction() == PLAY_ACTION)
         start();
-    else if (p_keyboard->getKey() == ks::Key::Q)
+    else if (p_action->getAction() == QUIT_ACTION)
         ks::GameManager::getInstance().setGameOver(true);
     return 1;
 }
