@@ -27,9 +27,9 @@ namespace {
 
 // The first boss of the run, the one that shows the hint.
 int g_first_boss = -1;
-// The hint's first row, counted from the bottom of the screen: just above
-// the boss's health display.
-constexpr float HINT_ROWS_UP = 5.0f;
+// The hint's first row, counted up from the middle of the screen: below the
+// boss and above where the ship mostly flies.
+constexpr float HINT_ROWS_UP = 1.0f;
 
 } // namespace
 
@@ -54,7 +54,7 @@ int Boss::draw() {
         return result;
     const ks::Box view = ks::WorldManager::getInstance().getView();
     const ks::Vector first =
-        ks::viewToWorld(ks::Vector(view.getHorizontal() / 2.0f, view.getVertical() - HINT_ROWS_UP));
+        ks::viewToWorld(ks::Vector(view.getHorizontal() / 2.0f, view.getVertical() / 2.0f - HINT_ROWS_UP));
     ks::DisplayManager& display = ks::DisplayManager::getInstance();
     display.drawText(first, hintLine(0), ks::JUSTIFY_CENTER, ks::WHITE);
     display.drawText(first + ks::Vector(0.0f, 1.0f), hintLine(1), ks::JUSTIFY_CENTER, ks::YELLOW);
