@@ -10,11 +10,13 @@
 
 namespace {
 
-// What a finished game leaves behind and the clean-up removes.
-const std::string CLEARED_TYPES[] = {ENEMY_TYPE, VIEW_OBJECT_TYPE, PLAYER_TYPE,      ENEMY_MANAGER_TYPE,
-                                     BOSS_TYPE,  BULLET_TYPE,      PAUSE_SCREEN_TYPE};
-
+// What a finished game leaves behind and the clean-up removes. The list is
+// made at its first use: the type names are inline variables of a header,
+// and a compiler may start the program by initializing a copy of them
+// before them, empty.
 bool isCleared(const std::string& type) {
+    static const std::string CLEARED_TYPES[] = {ENEMY_TYPE, VIEW_OBJECT_TYPE, PLAYER_TYPE,      ENEMY_MANAGER_TYPE,
+                                                BOSS_TYPE,  BULLET_TYPE,      PAUSE_SCREEN_TYPE};
     return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);
 }
 

@@ -12,6 +12,9 @@ packages=(
   fonts-dejavu-core sox vorbis-tools
   clang libclang-rt-dev valgrind
   doxygen ccache
+  # The web build and its tests: Emscripten, and Chromium to load the pages
+  # headless (driven by playwright-core, from tests/web/package.json below).
+  emscripten chromium
 )
 
 missing=()
@@ -19,15 +22,19 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+# The web tests' driver, at the version the lock file names.
+web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+if [ ! -d "$web_tests/node_modules/playwright-core" ]; then
+  (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

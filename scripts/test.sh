@@ -4,7 +4,8 @@
 #
 #   scripts/test.sh          everything: the plain build with its tests
 #                            (headless, window, terminal) and the package
-#                            tests; a build with AddressSanitizer and
+#                            tests; the web build and its pages in headless
+#                            Chromium; a build with AddressSanitizer and
 #                            UndefinedBehaviorSanitizer and its tests and
 #                            soak test; valgrind's memcheck; every fuzzer
 #                            for KESTRUNE_FUZZ_SECONDS (15) each.
@@ -69,6 +70,24 @@ run_build() {
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 
 if [ "$quick" -eq 0 ]; then
+  # The web build, and its pages served on this machine and played in
+  # headless Chromium by node's test runner, whose counts join the total.
+  echo "== build-web: the pages in headless Chromium"
+  web_output=$(mktemp)
+  if bash scripts/build-web.sh >"$web_output" 2>&1; then
+    (cd tests/web && node --test --test-reporter=tap) 2>&1 | tee "$web_output" || status=1
+    web_passed=$(sed -nE 's/^# pass ([0-9]+)$/\1/p' "$web_output")
+    web_failed=$(sed -nE 's/^# fail ([0-9]+)$/\1/p' "$web_output")
+    # No count at all is a run that failed to start: one failure.
+    [ -n "$web_failed" ] || web_failed=1
+    echo "web pages: tests passed, $web_failed tests failed out of $((${web_passed:-0} + web_failed))" >>"$summary"
+  else
+    cat "$web_output"
+    echo "web pages: tests passed, 1 tests failed out of 1" >>"$summary"
+    status=1
+  fi
+  rm -f "$web_output"
+
   run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF || status=1
 
   # The soak test: a bot plays the game for 100000 steps under the

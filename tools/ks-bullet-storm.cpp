@@ -25,6 +25,9 @@
 // keep the processor busy.
 
 #include "engine/app/GameManager.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/PageLoop.h"
+#endif
 #include "engine/app/GameSetUp.h"
 #include "engine/core/EventStep.h"
 #include "engine/core/Random.h"
@@ -171,6 +174,17 @@ bool setUpGame() {
     return false;
 }
 
+// Where the storm was shown, for its report.
+const char* shownIn(bool headless) {
+    if (headless)
+        return "headless";
+#ifdef __EMSCRIPTEN__
+    return "in a web page";
+#else
+    return "in a window";
+#endif
+}
+
 bool readArguments(int argc, char** argv, bool& headless, bool& without_kinds, int& bullets, int& steps) {
     int* numbers[] = {&bullets, &steps};
     size_t numbers_read = 0;
@@ -210,18 +224,26 @@ int main(int argc, char** argv) {
     // The world owns both from here.
     StepTimer* timer = new StepTimer(steps, StepTimer::Start::WHEN_TOLD);
     const Storm* storm = new Storm(bullets, without_kinds, timer);
+    // Read before the engine shuts down, which deletes both.
+    const auto report = [=] {
+        const LoopMeasurement measurement = timer->measurement();
+        if (!measuredAllSteps(measurement, steps))
+            return 1;
+        std::printf("%s, a storm of %d bullets in rings%s, built up in %d steps\n", shownIn(headless), bullets,
+                    without_kinds ? " without collision kinds" : "", storm->getBuildUpSteps());
+        storm->getBulletCounts().print("bullets moved per step", (" (" + std::to_string(bullets) + " asked)").c_str());
+        storm->getObjectCounts().print("objects in the world", "");
+        return reportPacing(measurement, ProcessorGoal::SHOWN_ONLY) ? 0 : 1;
+    };
+#ifdef __EMSCRIPTEN__
+    // A page must not block: its frame callback runs the loop, and the report
+    // follows the last step.
+    ks::PageLoop::start(report);
+    return 0;
+#else
     game.run();
-    const LoopMeasurement measurement = timer->measurement();
-    const int buildUpSteps = storm->getBuildUpSteps();
-    const CountRange bulletCounts = storm->getBulletCounts();
-    const CountRange objectCounts = storm->getObjectCounts();
+    const int status = report();
     game.shutDown();
-
-    if (!measuredAllSteps(measurement, steps))
-        return 1;
-    std::printf("%s, a storm of %d bullets in rings%s, built up in %d steps\n", headless ? "headless" : "in a window",
-                bullets, without_kinds ? " without collision kinds" : "", buildUpSteps);
-    bulletCounts.print("bullets moved per step", (" (" + std::to_string(bullets) + " asked)").c_str());
-    objectCounts.print("objects in the world", "");
-    return reportPacing(measurement, ProcessorGoal::SHOWN_ONLY) ? 0 : 1;
+    return status;
+#endif
 }

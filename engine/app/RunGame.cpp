@@ -6,8 +6,12 @@
 #include "engine/app/ReplaySession.h"
 #include "engine/core/LogManager.h"
 #include "engine/core/PlatformDirectory.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/PageLoop.h"
+#endif
 
 #include <cstdio>
+#include <memory>
 
 namespace ks {
 
@@ -33,14 +37,14 @@ int runGame(int argc, const char* const* argv, void (*set_up)(), const std::stri
         std::fputs(ProgramOptions::usage(program).c_str(), stdout);
         return 0;
     }
-    ReplaySession replay(options);
+    auto replay = std::make_unique<ReplaySession>(options);
     const DataFolder data_folder(game_name);
     if (data_folder.shouldEnter()) {
-        replay.anchorFiles();
+        replay->anchorFiles();
         if (data_folder.enter() != 0)
             return 1;
     }
-    replay.prepare();
+    replay->prepare();
     LogManager& log_manager = LogManager::getInstance();
     GameManager& game_manager = GameManager::getInstance();
     log_manager.setLogLevel(1);
@@ -53,12 +57,18 @@ int runGame(int argc, const char* const* argv, void (*set_up)(), const std::stri
         std::fprintf(stderr, "%s: %s\n", program.c_str(), failure.c_str());
         return 1;
     }
-    int status = replay.begin();
+    int status = replay->begin();
     if (status == 0) {
         log_manager.setFlush(true);
         set_up();
+#ifdef __EMSCRIPTEN__
+        // A page must not block: its frame callback runs the loop, and the
+        // engine shuts down when the game is over.
+        PageLoop::start([session = std::shared_ptr<ReplaySession>(std::move(replay))] { return session->finish(); });
+        return 0;
+#endif
         game_manager.run();
-        status = replay.finish();
+        status = replay->finish();
     }
     game_manager.shutDown();
     return status;

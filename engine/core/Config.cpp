@@ -213,7 +213,7 @@ void Config::loadDisplay() {
     if (value.empty())
         return;
     // The names of the engine's screens (see makeScreen).
-    static const char* const SCREEN_NAMES[] = {"window", "terminal"};
+    static const char* const SCREEN_NAMES[] = {"window", "terminal", "web"};
     const auto known = [&value](const char* name) { return value == name; };
     if (std::any_of(std::begin(SCREEN_NAMES), std::end(SCREEN_NAMES), known))
         m_display = value;

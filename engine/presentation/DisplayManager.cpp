@@ -5,13 +5,11 @@
 #include "engine/core/LoopState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Unicode.h"
-#include "engine/presentation/GlyphFit.h"
 #include "engine/presentation/InputSource.h"
 #include "engine/presentation/Screen.h"
-#include "engine/presentation/TerminalScreen.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/presentation/WindowScreen.h"
-
-#include <SFML/Graphics/Color.hpp>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +67,10 @@ int DisplayManager::startUp() {
         m_screen.reset();
         return -1;
     }
+#ifndef __EMSCRIPTEN__
+    // The web build has no window (see DisplayManagerWindow.cpp).
     m_window_screen = dynamic_cast<WindowScreen*>(m_screen.get());
+#endif
     m_screen->setShake(m_shake_offset_x, m_shake_offset_y);
 
     Manager::startUp();
@@ -92,15 +93,6 @@ bool DisplayManager::hasScreen() const { return m_screen && m_screen->draws(); }
 bool DisplayManager::hasRoom() const { return !m_screen || m_screen->hasRoom(); }
 
 std::unique_ptr<InputSource> DisplayManager::makeInput() { return m_screen ? m_screen->makeInput() : nullptr; }
-
-sf::RenderWindow* DisplayManager::getWindow() const { return m_window_screen ? m_window_screen->getWindow() : nullptr; }
-
-TerminalScreen* DisplayManager::getTerminalScreen() const { return dynamic_cast<TerminalScreen*>(m_screen.get()); }
-
-const GlyphFit& DisplayManager::getGlyphFit() const {
-    static const GlyphFit IDENTITY;
-    return m_window_screen ? m_window_screen->getGlyphFit() : IDENTITY;
-}
 
 int DisplayManager::drawCharacter(Vector worldPosition, char32_t character, Color color) {
     if (Config::getInstance().getHeadless())
@@ -160,16 +152,6 @@ int DisplayManager::drawShape(const ShapeGeometry& geometry, unsigned char red, 
 void DisplayManager::endLayer() {
     if (m_screen)
         m_screen->endLayer();
-}
-
-void DisplayManager::flushCharacters() {
-    if (m_window_screen)
-        m_window_screen->flushCharacters();
-}
-
-void DisplayManager::setCharacterBatching(bool batching) {
-    if (m_window_screen)
-        m_window_screen->setBatching(batching);
 }
 
 int DisplayManager::drawText(Vector worldPosition, const std::string& text, Justification justification, Color color) {
@@ -259,17 +241,6 @@ void DisplayManager::shake(int severityX, int severityY, int duration, bool add)
     }
 }
 
-void DisplayManager::fitViewToWindow() {
-    if (m_window_screen)
-        m_window_screen->fitViewToWindow();
-}
-
-Vector DisplayManager::windowToPicturePixels(int x, int y) const {
-    if (m_window_screen)
-        return m_window_screen->windowToPicturePixels(x, y);
-    return Vector(static_cast<float>(x), static_cast<float>(y));
-}
-
 float cellWidth() {
     const DisplayManager& display = DisplayManager::getInstance();
     return cellSize(display.getHorizontalPixels(), display.getHorizontalChars());
@@ -322,22 +293,6 @@ void colorToRGB(Color color, unsigned char& red, unsigned char& green, unsigned 
     case CUSTOM: return;
     }
     LogManager::getInstance().writeLog(5, "colorToRGB(): Color %d not supported.", static_cast<int>(color));
-}
-
-sf::Color colorToSFML(Color color) {
-    switch (color) {
-    case BLACK: return sf::Color::Black;
-    case RED: return sf::Color::Red;
-    case GREEN: return sf::Color::Green;
-    case YELLOW: return sf::Color::Yellow;
-    case BLUE: return sf::Color::Blue;
-    case MAGENTA: return sf::Color::Magenta;
-    case CYAN: return sf::Color::Cyan;
-    case WHITE: return sf::Color::White;
-    case CUSTOM: LogManager::getInstance().writeLog(5, "colorToSFML(): Color is CUSTOM."); return sf::Color::White;
-    }
-    LogManager::getInstance().writeLog(5, "colorToSFML(): Color %d not supported.", static_cast<int>(color));
-    return sf::Color::White;
 }
 
 } // namespace ks

@@ -4,12 +4,21 @@
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 
-#include <bit>
+#include <cstring>
 #include <string>
 
 namespace ks {
 
 namespace {
+
+// The float's bits as they lie in memory. Copied rather than bit-cast, which
+// the web build's older C++ library lacks; both give the same bits.
+std::uint32_t bitsOf(float value) {
+    static_assert(sizeof(float) == sizeof(std::uint32_t), "a float is 32 bits");
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // 64-bit FNV-1a, fed one value at a time.
 class Fnv1a {
@@ -20,7 +29,7 @@ public:
             m_sum *= 1099511628211ull;
         }
     }
-    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void add(float value) { add(static_cast<std::uint64_t>(bitsOf(value))); }
     void add(const Vector& vector) {
         add(vector.getX());
         add(vector.getY());
