@@ -24,7 +24,7 @@ std::string plainName(const std::string& name) {
 
 } // namespace
 
-std::string keysOf(const std::string& action) {
+std::vector<std::string> keyNamesOf(const std::string& action) {
     const std::vector<ks::Control>* p_controls = ks::InputManager::getInstance().getActions().controlsOf(action);
     std::vector<std::string> names;
     if (p_controls)
@@ -34,6 +34,11 @@ std::string keysOf(const std::string& action) {
                 if (std::find(names.begin(), names.end(), name) == names.end())
                     names.push_back(name);
             }
+    return names;
+}
+
+std::string keysOf(const std::string& action) {
+    const std::vector<std::string> names = keyNamesOf(action);
     if (names.empty())
         return "none";
     std::string text = names[0];

@@ -45,4 +45,6 @@ void declareGameActions() {
     input.declareAction(PRACTICE_ACTION, {Key::B});
     input.declareAction(SCORES_ACTION, {Key::H});
     input.declareAction(STOP_REPLAY_ACTION, {Key::Q, Key::ESCAPE, PAD_BACK});
+    input.declareAction(OPTIONS_ACTION, {Key::M});
+    input.declareAction(CHOOSE_ACTION, {Key::RETURN, PAD_A});
 }

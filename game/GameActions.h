@@ -29,6 +29,10 @@ inline const std::string PRACTICE_ACTION = "practice";
 inline const std::string SCORES_ACTION = "scores";
 // Stops the last game's replay while it plays.
 inline const std::string STOP_REPLAY_ACTION = "stop_replay";
+// Opens the options screen from the title, and closes it again.
+inline const std::string OPTIONS_ACTION = "options";
+// On the options screen: sets the chosen line's key, or resets the keys.
+inline const std::string CHOOSE_ACTION = "choose";
 
 // Declares every action with its default controls: the keys the game has
 // always had, and a gamepad's stick, directional pad and buttons.

@@ -1,9 +1,13 @@
 #include "engine/app/GameSetUp.h"
 
+#include "engine/io/Replay.h"
 #include "engine/presentation/ResourceManager.h"
 #include "game/GameActions.h"
 #include "game/GameStart.h"
+#include "game/OptionsFile.h"
 #include "game/ReplayControls.h"
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +68,11 @@ int loadResources() {
 void gameSetUp() {
     loadResources();
     declareGameActions();
+    PlayerOptions options;
+    OptionsFile().load(options);
+    // A recording played back (--replay, --verify) means what its keys meant
+    // with the game's own: the player's keys are left out, the volumes kept.
+    options.apply(ks::Replay::getInstance().getMode() != ks::Replay::PLAYING);
     ReplayControls::install();
-    new GameStart;
+    new GameStart(std::move(options));
 }

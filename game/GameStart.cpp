@@ -14,11 +14,14 @@
 #include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
 #include "game/LastGameReplay.h"
+#include "game/OptionsScreen.h"
 #include "game/PauseScreen.h"
 #include "game/Player.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,7 @@ constexpr int REPLAY_ROW = 12;
 constexpr int DIFFICULTY_ROW = 9;
 constexpr int PRACTICE_ROW = 10;
 constexpr int FOCUS_NOTE_ROW = 15;
+constexpr int PLAY_KEYS_ROW = 13;
 // From the middle of the difficulty row to the middle of each level's name.
 constexpr float LEVEL_SPACING = 12.0f;
 // From the screen's middle row to the high-score page's first and last rows.
@@ -60,9 +64,33 @@ std::string scoresPathOf(Difficulty difficulty) {
 
 HighScoreBoard boardOf(Difficulty difficulty) { return HighScoreBoard(HighScoreFile(scoresPathOf(difficulty))); }
 
+// The keys that move the ship, as "arrows or W A S D" reads with the game's
+// own: the first keys of up, left, down and right together, then the second
+// ones, and so on.
+std::string moveKeys() {
+    const std::vector<std::string> names[] = {keyNamesOf(UP_ACTION), keyNamesOf(LEFT_ACTION), keyNamesOf(DOWN_ACTION),
+                                              keyNamesOf(RIGHT_ACTION)};
+    std::size_t groups = names[0].size();
+    for (const std::vector<std::string>& keys : names)
+        groups = std::min(groups, keys.size());
+    if (groups == 0)
+        return keysOf(UP_ACTION) + ", " + keysOf(LEFT_ACTION) + ", " + keysOf(DOWN_ACTION) + ", " +
+               keysOf(RIGHT_ACTION);
+    std::string text;
+    for (std::size_t group = 0; group < groups; ++group) {
+        std::string keys = names[0][group];
+        for (int direction = 1; direction < 4; ++direction)
+            keys += " " + names[direction][group];
+        text += (group == 0 ? "" : " or ") + (keys == "Up Left Down Right" ? std::string("arrows") : keys);
+    }
+    return text;
+}
+
 } // namespace
 
-GameStart::GameStart() : m_boards{boardOf(Difficulty::EASY), boardOf(Difficulty::NORMAL), boardOf(Difficulty::HARD)} {
+GameStart::GameStart(PlayerOptions options)
+    : m_boards{boardOf(Difficulty::EASY), boardOf(Difficulty::NORMAL), boardOf(Difficulty::HARD)},
+      m_options(std::move(options)) {
     setType(GAME_START_TYPE);
     setSprite("gamestart");
     setLocation(ks::CENTER_CENTER);
@@ -92,6 +120,8 @@ int GameStart::eventHandler(const ks::Event* p_event) {
     const auto* p_action = p_event->as<ks::EventAction>();
     if (!p_action)
         return 0;
+    if (loopStep() == m_options_closed_step)
+        return 1;
     const std::string& action = p_action->getAction();
     if (action == START_ACTION) {
         start();
@@ -113,9 +143,22 @@ int GameStart::eventHandler(const ks::Event* p_event) {
         m_difficulty = harder(m_difficulty);
     else if (action == SCORES_ACTION)
         m_showing_scores = !m_showing_scores;
+    else if (action == OPTIONS_ACTION && !m_showing_scores)
+        openOptions();
     else if (action == PAUSE_ACTION)
         m_showing_scores = false;
     return 1;
+}
+
+void GameStart::openOptions() {
+    setActive(false);
+    new OptionsScreen(m_options, [this] { optionsClosed(); });
+}
+
+void GameStart::optionsClosed() {
+    setActive(true);
+    m_options_closed_step = loopStep();
+    LastGameReplay::titleShown(loopStep() + 1, m_difficulty);
 }
 
 void GameStart::replayLastGame() {
@@ -146,7 +189,11 @@ int GameStart::draw() {
 
 void GameStart::drawTitlePage() {
     drawDifficulty();
-    drawLine(PRACTICE_ROW, keysOf(PRACTICE_ACTION) + "   practise the boss (no high score)", ks::CYAN);
+    drawLine(PRACTICE_ROW,
+             keysOf(PRACTICE_ACTION) + "   practise the boss (no high score)        " + keysOf(OPTIONS_ACTION) +
+                 "   options",
+             ks::CYAN);
+    drawPlayKeys();
     // Shift alone reaches no program through such a terminal.
     if (!ks::InputManager::getInstance().reportsKeyReleases())
         drawLine(FOCUS_NOTE_ROW,
@@ -179,6 +226,17 @@ void GameStart::drawDifficulty() const {
         display.drawText(middle + ks::Vector(offset, 0.0f), chosen ? "[ " + name + " ]" : name, ks::JUSTIFY_CENTER,
                          chosen ? ks::YELLOW : ks::CYAN);
     }
+}
+
+void GameStart::drawPlayKeys() const {
+    drawLine(PLAY_KEYS_ROW,
+             "in play:  " + moveKeys() + "   move     " + keysOf(SLOW_ACTION) + "   focus     " + keysOf(FIRE_ACTION) +
+                 "   fire",
+             ks::CYAN);
+    drawLine(PLAY_KEYS_ROW + 1,
+             keysOf(BOMB_ACTION) + "   bomb     " + keysOf(PAUSE_ACTION) + "   pause     " + keysOf(QUIT_ACTION) +
+                 "   end the game",
+             ks::CYAN);
 }
 
 void GameStart::drawLine(int sprite_row, const std::string& text, ks::Color color) const {

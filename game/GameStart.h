@@ -3,6 +3,7 @@
 #include "engine/world/ViewObject.h"
 #include "game/Difficulty.h"
 #include "game/HighScoreBoard.h"
+#include "game/PlayerOptions.h"
 #include "game/Round.h"
 
 #include <array>
@@ -18,20 +19,23 @@ class Music;
 // the screen with the keys, the best scores of the chosen difficulty below
 // it, and waits for the actions "left" and "right" (the difficulty), "start"
 // (P), "practice" (B: practise the boss), "replay" (R: the last game),
-// "scores" (H: the high-score page, which "scores" or "pause" closes) or
-// "quit" (Q); a game deactivates it, and the clean-up after the game brings
-// it back. Each difficulty keeps a high-score table of its own: Normal's in
+// "scores" (H: the high-score page, which "scores" or "pause" closes),
+// "options" (M: the options screen, in its place until it closes) or "quit"
+// (Q); a game deactivates it, and the clean-up after the game brings it
+// back. Each difficulty keeps a high-score table of its own: Normal's in
 // the file it always had, the others beside it.
 class GameStart : public ks::ViewObject {
 public:
-    GameStart();
+    // The options are the player's, as read at start-up; the options screen
+    // changes them.
+    explicit GameStart(PlayerOptions options = {});
     ~GameStart() override;
 
     // "start" starts a game, "practice" a practice one, "quit" ends the
     // program, "replay" plays the last game back (or says why it cannot),
-    // "scores" shows or hides the high-score page, "left" and "right" choose
-    // the difficulty; every action event counts as handled (1), anything
-    // else is not (0).
+    // "scores" shows or hides the high-score page, "options" opens the
+    // options screen, "left" and "right" choose the difficulty; every action
+    // event counts as handled (1), anything else is not (0).
     int eventHandler(const ks::Event* p_event) override;
     // The title page (the sprite, not the view object's text, the keys of
     // the moment and the best scores below) or the high-score page.
@@ -59,9 +63,16 @@ private:
     // Active again after a game: the title page, the last-game replay
     // recording anew, the music stopped.
     void comeBack();
+    void openOptions();
+    // The options screen has gone: the title again, and the last game's
+    // recording starts anew, so that its replay holds none of the options'
+    // keys.
+    void optionsClosed();
     void replayLastGame();
     void drawTitlePage();
     void drawDifficulty() const;
+    // The keys of a game, in two lines below the title's own.
+    void drawPlayKeys() const;
     HighScoreBoard& board() { return m_boards[static_cast<int>(m_difficulty)]; }
     const HighScoreBoard& board() const { return m_boards[static_cast<int>(m_difficulty)]; }
     // A line of the title's keys, on the given row of the sprite.
@@ -75,6 +86,10 @@ private:
     Difficulty m_difficulty = Difficulty::NORMAL;
     // One per difficulty, in the order of the levels.
     std::array<HighScoreBoard, 3> m_boards;
+    PlayerOptions m_options;
+    // The loop step in which the options screen closed: the key that closed
+    // it is not the title's.
+    int m_options_closed_step = -1;
     // Kept until the next round starts: its objects are all gone by then.
     std::unique_ptr<Round> m_p_round;
 };
