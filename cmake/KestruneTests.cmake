@@ -120,7 +120,15 @@ add_test(NAME layers.planted-include
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-layers.sh ${PROJECT_SOURCE_DIR}/tests/program/fixtures/planted-include)
 set_tests_properties(layers.planted-include PROPERTIES
   PASS_REGULAR_EXPRESSION "engine/world/Planted.cpp:2: the world layer includes engine/app/GameManager.h from the app layer above it")
-set_tests_properties(layers.engine layers.planted-include PROPERTIES LABELS "headless")
+# The game's files: no circle of includes among them, and a planted circle
+# is caught with its units.
+add_test(NAME layers.game COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-structure.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME layers.planted-game-circle COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-game-structure.sh
+  ${PROJECT_SOURCE_DIR}/tests/program/fixtures/planted-game-circle)
+set_tests_properties(layers.planted-game-circle PROPERTIES
+  PASS_REGULAR_EXPRESSION "include each other in a circle:\n  Round\n  Score\n  Ship\n")
+set_tests_properties(layers.engine layers.planted-include layers.game layers.planted-game-circle PROPERTIES
+  LABELS "headless")
 
 # Games compile without the window library's or the terminal library's
 # headers: the shoot-'em-up and the maze reach none of them through the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/Object.h"
+#include "game/Difficulty.h"
 #include "game/Drift.h"
 #include "game/ShotTarget.h"
 
@@ -11,12 +12,24 @@ inline const std::string BOSS_LABEL = "Boss:";
 
 // The one large foe. It wanders slowly, fires volleys of three aimed stars
 // and, every 176 steps, one to three expanding rings of bullets. Only the
-// player's shots wear its health down; at 0 it falls.
+// player's shots wear its health down; at 0 it falls. The first boss of a
+// run comes with a hint on how to beat it, shown for its first seconds.
 class Boss : public ks::Object, public ShotTarget {
 public:
-    Boss();
+    // The steps the hint shows for.
+    static constexpr int HINT_STEPS = 180;
+    // The hint's two lines, with the keys bound to focusing.
+    static std::string hintLine(int line);
+
+    // Its shots fly at the speeds the rules set; its health is set by whoever
+    // brings it in.
+    explicit Boss(const DifficultyRules& rules = rulesOf(Difficulty::NORMAL));
 
     int eventHandler(const ks::Event* p_event) override;
+    // The sprite, and the hint while it shows.
+    int draw() override;
+    // Whether this boss shows the hint now.
+    bool showsHint() const;
     // A player's shot: health down by a shot's damage, shown on the boss's
     // display; at 0 the boss falls in nine explosions.
     void takeShot() override;
@@ -28,7 +41,9 @@ private:
     void step();
     void fireStar();
 
+    const DifficultyRules& m_rules;
     int m_health = 1000;
+    int m_age = 0;
     int m_ring_count = 0;
     int m_ring_interval = 175;
     int m_star_interval = 150;

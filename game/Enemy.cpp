@@ -9,7 +9,7 @@
 #include "game/GameObjectTypes.h"
 #include "game/RandomFraction.h"
 
-Enemy::Enemy() {
+Enemy::Enemy(const DifficultyRules& rules) : m_rules(rules) {
     setSprite("enemy");
     setType(ENEMY_TYPE);
     setSolidness(ks::HARD);
@@ -28,15 +28,15 @@ int Enemy::eventHandler(const ks::Event* p_event) {
 }
 
 void Enemy::fire() {
-    if (++m_fire_count <= m_fire_interval)
+    if (++m_fire_count <= m_rules.enemy_fire_interval)
         return;
     const float r = randomFraction();
-    if (r > 0.995f)
-        fireFan(*this);
-    else if (r > 0.98f)
-        fireSpread(*this);
-    else if (r > 0.97f)
-        fireSingle(*this);
+    if (r > m_rules.fan_above)
+        fireFan(*this, m_rules.shot_speed);
+    else if (r > m_rules.spread_above)
+        fireSpread(*this, m_rules.shot_speed);
+    else if (r > m_rules.single_above)
+        fireSingle(*this, m_rules.shot_speed);
     else
         return;
     m_fire_count = 0;

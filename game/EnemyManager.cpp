@@ -5,23 +5,36 @@
 #include "engine/world/ViewObject.h"
 #include "engine/world/WorldManager.h"
 #include "game/Boss.h"
+#include "game/BossDownEvent.h"
 #include "game/Enemy.h"
 #include "game/GameObjectTypes.h"
 #include "game/GameOver.h"
 #include "game/RandomFraction.h"
+#include "game/Round.h"
 
 #include <algorithm>
 
-EnemyManager::EnemyManager() {
+EnemyManager::EnemyManager(Round* p_round)
+    : m_p_round(p_round), m_rules(p_round ? p_round->getRules() : rulesOf(Difficulty::NORMAL)),
+      m_boss_health(m_rules.boss_health) {
     setType(ENEMY_MANAGER_TYPE);
-    // The first enemy registers for steps before the manager does, so it
-    // hears each step first.
-    new Enemy;
-    ks::LogManager::getInstance().writeLog("New enemy created.");
+    if (p_round && p_round->isPractice()) {
+        m_step_count = BOSS_STEP - 1;
+    } else {
+        // The first enemy registers for steps before the manager does, so it
+        // hears each step first.
+        new Enemy(m_rules);
+        ks::LogManager::getInstance().writeLog("New enemy created.");
+    }
     registerInterest(ks::STEP_EVENT);
+    registerInterest(BOSS_DOWN_EVENT);
 }
 
 int EnemyManager::eventHandler(const ks::Event* p_event) {
+    if (p_event->as<BossDownEvent>()) {
+        m_boss_fallen = true;
+        return 1;
+    }
     if (!p_event->as<ks::EventStep>())
         return 0;
     step();
@@ -32,14 +45,14 @@ void EnemyManager::step() {
     m_step_count++;
     if (m_step_count >= BOSS_STEP && !m_boss_active && m_boss_pending)
         bringInBoss();
-    if (m_boss_active && m_p_boss_view && m_p_boss_view->getValue() <= 0)
+    if (m_boss_active && m_boss_fallen)
         declareWin();
     if (m_step_count % WAVE_STEPS == 0 && randomFraction() > 0.01f)
         bringInEnemy();
 }
 
 void EnemyManager::bringInBoss() {
-    Boss* p_boss = new Boss;
+    Boss* p_boss = new Boss(m_rules);
     p_boss->setHealth(m_boss_health);
     ks::LogManager::getInstance().writeLog("New boss created.");
     m_boss_active = true;
@@ -62,7 +75,10 @@ void EnemyManager::declareWin() {
     p_won->setViewString("YOU WON!");
     p_won->setDrawValue(false);
     p_won->setColor(ks::GREEN);
-    GameOver::create();
+    if (m_p_round)
+        m_p_round->end(RoundResult::Outcome::WON);
+    else
+        GameOver::create();
 }
 
 void EnemyManager::bringInEnemy() {
@@ -73,7 +89,7 @@ void EnemyManager::bringInEnemy() {
     // At least 1, so that a tiny world neither divides by zero nor hangs.
     const int x_range = std::max(1, width - 1);
     const int y_range = std::max(1, height / 4 - 1);
-    Enemy* p_enemy = new Enemy;
+    Enemy* p_enemy = new Enemy(m_rules);
     for (int attempt = 0; attempt < PLACE_TRIES; attempt++) {
         const int x = 2 + ks::randomInt() % x_range;
         const int y = 2 + ks::randomInt() % y_range;

@@ -34,6 +34,7 @@ void declareGameActions() {
     input.declareAction(FIRE_ACTION, {Key::Z, Key::COMMA, PAD_A});
     input.declareAction(BOMB_ACTION, {Key::X, Key::PERIOD, PAD_B});
     input.declareAction(SLOW_ACTION, {Key::LEFTSHIFT, Key::RIGHTSHIFT, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER});
+    input.declareAction(SLOW_TOGGLE_ACTION, {Key::F});
     // Pause before start: P (and Start) does both, and the events of one
     // control come in the order of declaration. The P that starts a game
     // must not reach the pause screen that the new game has just made.
@@ -41,4 +42,9 @@ void declareGameActions() {
     input.declareAction(QUIT_ACTION, {Key::Q, PAD_BACK});
     input.declareAction(START_ACTION, {Key::P, PAD_START});
     input.declareAction(REPLAY_ACTION, {Key::R, PAD_Y});
+    input.declareAction(PRACTICE_ACTION, {Key::B});
+    input.declareAction(SCORES_ACTION, {Key::H});
+    input.declareAction(STOP_REPLAY_ACTION, {Key::Q, Key::ESCAPE, PAD_BACK});
+    input.declareAction(OPTIONS_ACTION, {Key::M});
+    input.declareAction(CHOOSE_ACTION, {Key::RETURN, PAD_A});
 }

@@ -13,12 +13,26 @@ inline const std::string FIRE_ACTION = "fire";
 inline const std::string BOMB_ACTION = "bomb";
 // Slows the ship down and narrows its volley while held.
 inline const std::string SLOW_ACTION = "slow";
+// Turns the slow mode on and off: for terminals that report no key
+// releases, where Shift alone sends nothing and a held key cannot be told
+// from a tapped one.
+inline const std::string SLOW_TOGGLE_ACTION = "slow_toggle";
 inline const std::string PAUSE_ACTION = "pause";
 // Ends a game, or the program on the title screen.
 inline const std::string QUIT_ACTION = "quit";
 // The title screen's: a new game, and the last game played back.
 inline const std::string START_ACTION = "start";
 inline const std::string REPLAY_ACTION = "replay";
+// Also the title screen's: a practice game at the boss, and the high-score
+// page shown or hidden. Left and right choose the difficulty there.
+inline const std::string PRACTICE_ACTION = "practice";
+inline const std::string SCORES_ACTION = "scores";
+// Stops the last game's replay while it plays.
+inline const std::string STOP_REPLAY_ACTION = "stop_replay";
+// Opens the options screen from the title, and closes it again.
+inline const std::string OPTIONS_ACTION = "options";
+// On the options screen: sets the chosen line's key, or resets the keys.
+inline const std::string CHOOSE_ACTION = "choose";
 
 // Declares every action with its default controls: the keys the game has
 // always had, and a gamepad's stick, directional pad and buttons.

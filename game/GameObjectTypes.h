@@ -14,4 +14,5 @@ inline const std::string BOSS_TYPE = "Boss";
 inline const std::string GAME_START_TYPE = "GameStart";
 inline const std::string GAME_OVER_TYPE = "GameOver";
 inline const std::string PAUSE_SCREEN_TYPE = "PauseScreen";
+inline const std::string OPTIONS_SCREEN_TYPE = "OptionsScreen";
 inline const std::string VIEW_OBJECT_TYPE = "ViewObject";

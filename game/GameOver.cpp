@@ -2,79 +2,40 @@
 
 #include "engine/app/GameManager.h"
 #include "engine/core/EventStep.h"
-#include "engine/core/LogManager.h"
 #include "engine/io/Replay.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/Sprite.h"
-#include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldChecksum.h"
 #include "engine/world/WorldManager.h"
+#include "game/BackToTitle.h"
 #include "game/GameObjectTypes.h"
-#include "game/GameStart.h"
 #include "game/LastGameReplay.h"
-#include "game/Player.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
-// What a finished game leaves behind and the clean-up removes. Hitboxes go
-// with their players, the player's centre shots fly out of the world, and
-// explosions expire by themselves. The list is made at its first use: the
-// type names are inline variables of a header, and a compiler may start the
-// program by initializing a copy of them before them, empty.
-bool isCleared(const std::string& type) {
-    static const std::string CLEARED_TYPES[] = {ENEMY_TYPE, VIEW_OBJECT_TYPE, PLAYER_TYPE,      ENEMY_MANAGER_TYPE,
-                                                BOSS_TYPE,  BULLET_TYPE,      PAUSE_SCREEN_TYPE};
-    return std::find(std::begin(CLEARED_TYPES), std::end(CLEARED_TYPES), type) != std::end(CLEARED_TYPES);
-}
+// The banner's row (of its 11) left blank for the score line.
+constexpr int SCORE_ROW = 7;
 
-// The first object of the type, inactive ones included, as its class.
-template <class T>
-T* findObject(const std::string& type) {
-    const ks::ObjectList everything = ks::WorldManager::getInstance().getAllObjects(true);
-    for (ks::ObjectListIterator it(&everything); !it.isDone(); it.next())
-        if (it.currentObject()->getType() == type)
-            return dynamic_cast<T*>(it.currentObject());
-    return nullptr;
-}
-
-// The game ends now, whatever the ship does during the game-over screen, so
-// its score goes to the title screen's high scores now. A game played back
-// from a replay was played before: it enters nothing.
-void enterFinalScore() {
-    if (ks::Replay::getInstance().getMode() == ks::Replay::PLAYING)
-        return;
-    const Player* p_player = findObject<Player>(PLAYER_TYPE);
-    GameStart* p_title = findObject<GameStart>(GAME_START_TYPE);
-    if (p_player && p_title)
-        p_title->enterScore(p_player->getScore());
-}
-
-void returnToTitle(ks::Object* p_title) {
-    ks::LogManager& log = ks::LogManager::getInstance();
-    log.writeLog("GameStart reached!");
-    p_title->setActive(true);
-    LastGameReplay::titleShown(ks::GameManager::getInstance().getStepCount() + 1);
-    log.writeLog("isActive: %d", p_title->isActive() ? 1 : 0);
-    if (GameStart* p_game_start = dynamic_cast<GameStart*>(p_title))
-        p_game_start->stopMusic();
+const char* bannerOf(const std::optional<RoundResult>& result) {
+    return result && result->outcome == RoundResult::Outcome::WON ? "youwon" : "gameover";
 }
 
 } // namespace
 
-GameOver* GameOver::create() {
-    if (!ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty())
-        return nullptr;
-    enterFinalScore();
-    return new GameOver;
-}
+bool GameOver::isRunning() { return !ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty(); }
 
-GameOver::GameOver() {
+GameOver* GameOver::create(const RoundResult& result) { return isRunning() ? nullptr : new GameOver(result); }
+
+GameOver* GameOver::create() { return isRunning() ? nullptr : new GameOver(std::nullopt); }
+
+GameOver::GameOver(const std::optional<RoundResult>& result) : m_result(result) {
     setType(GAME_OVER_TYPE);
+    // Noted as the screen enters the world, before it takes its place: the
+    // world's checksum takes it in as it stands now.
     noteEndOfGame();
-    if (setSprite("gameover") == 0) {
+    if (showBanner()) {
         const ks::Sprite* p_sprite = getAnimation().getSprite();
         m_time_to_live = p_sprite->getFrameCount() * p_sprite->getSlowdown();
     }
@@ -83,34 +44,30 @@ GameOver::GameOver() {
 }
 
 GameOver::~GameOver() {
-    ks::WorldManager& world = ks::WorldManager::getInstance();
     // While the world shuts down it deletes everything itself.
-    if (!world.isStarted())
-        return;
-    const ks::ObjectList everything = world.getAllObjects(true);
-    for (ks::ObjectListIterator it(&everything); !it.isDone(); it.next()) {
-        ks::Object* p_o = it.currentObject();
-        const std::string type = p_o->getType();
-        if (isCleared(type))
-            world.markForDelete(p_o);
-        else if (type == GAME_START_TYPE)
-            returnToTitle(p_o);
-    }
+    if (ks::WorldManager::getInstance().isStarted())
+        backToTitle();
 }
 
-// What a replay checks of every game: the score and lives it ended with,
-// and the whole world at its end.
-void GameOver::noteEndOfGame() {
+void GameOver::noteEndOfGame() const {
     ks::Replay& replay = ks::Replay::getInstance();
     const int step = ks::GameManager::getInstance().getStepCount();
-    if (const Player* p_player = findObject<Player>(PLAYER_TYPE)) {
-        replay.noteFact("score", std::to_string(p_player->getScore()), step);
-        replay.noteFact("lives", std::to_string(p_player->getLives()), step);
+    if (m_result) {
+        replay.noteFact("score", std::to_string(m_result->score), step);
+        replay.noteFact("lives", std::to_string(m_result->lives), step);
     }
     char world[24];
     std::snprintf(world, sizeof world, "%016llx", static_cast<unsigned long long>(ks::worldChecksum()));
     replay.noteFact("world", world, step);
     LastGameReplay::gameEnded(step);
+}
+
+bool GameOver::showBanner() {
+    const char* banner = bannerOf(m_result);
+    if (setSprite(banner) == 0)
+        return true;
+    // A data folder from before the won banner still ends a won game.
+    return banner != std::string("gameover") && setSprite("gameover") == 0;
 }
 
 int GameOver::eventHandler(const ks::Event* p_event) {
@@ -121,4 +78,24 @@ int GameOver::eventHandler(const ks::Event* p_event) {
     return 1;
 }
 
-int GameOver::draw() { return ks::Object::draw(); }
+std::string GameOver::scoreLine() const {
+    if (!m_result)
+        return "";
+    std::string line = "FINAL SCORE " + std::to_string(m_result->score) + "   ";
+    if (!m_result->kept)
+        return line + (m_result->practice ? "(practice: not entered)" : "(a replay: not entered)");
+    if (m_result->place < 0)
+        return line + "(not among the ten best)";
+    return line + "NUMBER " + std::to_string(m_result->place + 1) + " OF THE TEN BEST";
+}
+
+int GameOver::draw() {
+    const int result = ks::Object::draw();
+    const ks::Sprite* p_sprite = getAnimation().getSprite();
+    if (m_result && p_sprite) {
+        const float top = getPosition().getY() - static_cast<float>(p_sprite->getHeight() / 2);
+        ks::DisplayManager::getInstance().drawText(ks::Vector(getPosition().getX(), top + SCORE_ROW), scoreLine(),
+                                                   ks::JUSTIFY_CENTER, ks::YELLOW);
+    }
+    return result;
+}

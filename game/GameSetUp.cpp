@@ -1,8 +1,13 @@
 #include "engine/app/GameSetUp.h"
 
+#include "engine/io/Replay.h"
 #include "engine/presentation/ResourceManager.h"
 #include "game/GameActions.h"
 #include "game/GameStart.h"
+#include "game/OptionsFile.h"
+#include "game/ReplayControls.h"
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,7 @@ const Asset ASSETS[] = {
     {AssetKind::SPRITE, "PlayerHitbox", "sprites/hitbox-spr.txt"},
     {AssetKind::SPRITE, "Star", "sprites/star-spr.txt"},
     {AssetKind::SPRITE, "SimpleBullet", "sprites/simple-bullet-spr.txt"},
+    {AssetKind::SPRITE, "youwon", "sprites/youwon-spr.txt"},
     {AssetKind::SOUND, "fire", "sfx/plst00.wav"},
     {AssetKind::SOUND, "enemyhit", "sfx/tan00.wav"},
     {AssetKind::SOUND, "playerhit", "sfx/pldead00.wav"},
@@ -62,5 +68,11 @@ int loadResources() {
 void gameSetUp() {
     loadResources();
     declareGameActions();
-    new GameStart;
+    PlayerOptions options;
+    OptionsFile().load(options);
+    // A recording played back (--replay, --verify) means what its keys meant
+    // with the game's own: the player's keys are left out, the volumes kept.
+    options.apply(ks::Replay::getInstance().getMode() != ks::Replay::PLAYING);
+    ReplayControls::install();
+    new GameStart(std::move(options));
 }

@@ -4,11 +4,10 @@
 #include "engine/core/PlatformDirectory.h"
 #include "engine/core/PlatformFile.h"
 #include "engine/core/PlatformTime.h"
+#include "game/WholeFile.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -22,23 +21,6 @@ ks::LogManager& log() { return ks::LogManager::getInstance(); }
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// The folder that holds the file.
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file's text, or false when it cannot be read or is far too long.
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in.rdbuf()), {});
-    return !in.bad() && text.size() <= MAX_FILE_SIZE;
 }
 
 // The local date and time as YYYYMMDD-HHMMSS, for names that say when.
@@ -83,7 +65,7 @@ int HighScoreFile::load(HighScoreTable& table) {
         return -1;
     }
     std::string text;
-    if (!readText(m_path, text))
+    if (!WholeFile::read(m_path, MAX_FILE_SIZE, text))
         return setAside("it cannot be read or is too long");
     std::string error;
     if (table.parse(text, error) != 0)
@@ -98,26 +80,17 @@ int HighScoreFile::save(const HighScoreTable& table) {
                        m_path.c_str());
         return -1;
     }
-    const std::string folder = folderOf(m_path);
-    const std::string temporary = temporaryPath();
-    const char* failed_step = nullptr;
-    if (ks::platform::makeDirectories(folder) != 0)
-        failed_step = "make the folder";
-    else if (ks::platform::writeFileSynced(temporary, table.toText()) != 0)
-        failed_step = "write";
-    else if (ks::platform::renameFile(temporary, m_path) != 0)
-        failed_step = "rename";
-    if (failed_step) {
+    const WholeFile::Replacement replacement = WholeFile::replace(m_path, table.toText());
+    if (!replacement.succeeded()) {
         log().writeLog("HighScoreFile::save(): Error! Cannot %s for '%s': %s. The scores of this game are not kept.",
-                       failed_step, m_path.c_str(), ks::platform::lastFileError().c_str());
-        std::remove(temporary.c_str());
+                       replacement.failed_step, m_path.c_str(), replacement.error.c_str());
         return -1;
     }
     // The new file is whole either way; only a crash just now could bring
     // the old one back.
-    if (ks::platform::syncDirectory(folder) != 0)
-        log().writeLog(2, "HighScoreFile::save(): Cannot sync folder '%s': %s.", folder.c_str(),
-                       ks::platform::lastFileError().c_str());
+    if (!replacement.folder_sync_error.empty())
+        log().writeLog(2, "HighScoreFile::save(): Cannot sync folder '%s': %s.", WholeFile::folderOf(m_path).c_str(),
+                       replacement.folder_sync_error.c_str());
     log().writeLog(2, "HighScoreFile::save(): %zu scores written to '%s'.", table.entries().size(), m_path.c_str());
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/HighScoreTable.h"
+#include "game/WholeFile.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ public:
 
     const std::string& path() const { return m_path; }
     // Where a save writes before its rename.
-    std::string temporaryPath() const { return m_path + ".tmp"; }
+    std::string temporaryPath() const { return WholeFile::temporaryPathOf(m_path); }
     // Whether saves go ahead; off when the file could not be moved aside.
     bool isWritable() const { return m_writable; }
 

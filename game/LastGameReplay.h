@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Difficulty.h"
+
 #include <string>
 
 // The replay of the last game, kept without being asked for: recording
@@ -7,18 +9,33 @@
 // the game that follows, and the file is written when that game ends. R on
 // the title screen plays it back in the window; the keyboard takes over
 // again at its end. Nothing of this happens while the program records or
-// plays back a replay of its own (--record, --replay, --verify).
+// plays back a replay of its own (--record, --replay, --verify). The title's
+// difficulty when the recording starts is part of it: a level other than
+// Normal is noted there, and the playback starts with that level again.
 class LastGameReplay {
 public:
     // "kestrune-last-game.replay" in the folder of the log file.
     static std::string fileName();
+    // Whether there is a last game to play back.
+    static bool exists();
 
-    // The title screen shows; first_step is the loop step whose input is
-    // the first to record.
-    static void titleShown(int first_step);
+    // The title screen shows with the difficulty chosen; first_step is the
+    // loop step whose input is the first to record.
+    static void titleShown(int first_step, Difficulty difficulty);
     // A game has ended: the recording so far is written.
     static void gameEnded(int loop_step);
-    // Plays the last game back from the given loop step; -1 (logged) when
-    // there is none or it cannot be read.
-    static int play(int first_step);
+    // Plays the last game back from the given loop step, with the difficulty
+    // the title had when it was recorded; 0, or -1 (logged) with the
+    // reason, in words for the player, when there is none, it cannot be
+    // read, or the program records a replay of its own.
+    static int play(int first_step, Difficulty& difficulty, std::string& why_not);
+    // The difficulty the title starts on: Normal, or, while the program
+    // plays a replay back from its start (--replay, --verify), the one its
+    // recording started with, so that a last game's file plays back there
+    // as well.
+    static Difficulty startingDifficulty(int loop_step);
+    // Whether the playback of the last game is under way.
+    static bool isPlaying();
+    // Ends the playback under way; the keyboard takes over again.
+    static void stop();
 };

@@ -4,11 +4,34 @@
 #include "engine/core/LogManager.h"
 #include "engine/io/EventAction.h"
 #include "engine/io/EventFocus.h"
+#include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/Music.h"
 #include "engine/presentation/ResourceManager.h"
 #include "engine/world/WorldManager.h"
+#include "game/ActionKeys.h"
 #include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The cells inside the box's sides.
+constexpr int INNER_WIDTH = 27;
+
+// The lines under "PAUSED": the keys bound to resuming and to ending the
+// game, in a column of their own.
+std::vector<std::string> keyLines() {
+    const std::string resume = keysOf(PAUSE_ACTION);
+    const std::string end = keysOf(QUIT_ACTION);
+    const std::size_t width = std::max(resume.size(), end.size()) + 3;
+    return {resume + std::string(width - resume.size(), ' ') + "resume",
+            end + std::string(width - end.size(), ' ') + "end the game"};
+}
+
+} // namespace
 
 PauseScreen::PauseScreen() {
     setType(PAUSE_SCREEN_TYPE);
@@ -25,6 +48,29 @@ PauseScreen::PauseScreen() {
 PauseScreen::~PauseScreen() {
     if (isPaused())
         ks::GameManager::getInstance().setPaused(false);
+}
+
+int PauseScreen::draw() {
+    ks::DisplayManager& display = ks::DisplayManager::getInstance();
+    const ks::Vector centre = ks::viewToWorld(getPosition());
+    const float left = centre.getX() - static_cast<float>(INNER_WIDTH / 2);
+    const std::vector<std::string> key_lines = keyLines();
+    const int lines = 1 + static_cast<int>(key_lines.size());
+    const float top = centre.getY() - 1.0f;
+    const std::string rule = "+" + std::string(INNER_WIDTH, '-') + "+";
+    int result = display.drawText(ks::Vector(left - 1.0f, top), rule, ks::JUSTIFY_LEFT, getColor());
+    result += display.drawText(ks::Vector(left - 1.0f, top + static_cast<float>(lines + 1)), rule, ks::JUSTIFY_LEFT,
+                               getColor());
+    for (int line = 0; line < lines; ++line) {
+        const float y = top + 1.0f + static_cast<float>(line);
+        result += display.drawText(ks::Vector(left - 1.0f, y), "|" + std::string(INNER_WIDTH, ' ') + "|",
+                                   ks::JUSTIFY_LEFT, getColor());
+        if (line == 0)
+            result += display.drawText(ks::Vector(centre.getX(), y), getViewString(), ks::JUSTIFY_CENTER, getColor());
+        else
+            result += display.drawText(ks::Vector(left + 2.0f, y), key_lines[line - 1], ks::JUSTIFY_LEFT, getColor());
+    }
+    return result;
 }
 
 bool PauseScreen::isPaused() { return ks::GameManager::getInstance().isPaused(); }

@@ -4,7 +4,6 @@
 #include "engine/core/EventStep.h"
 #include "engine/io/EventAction.h"
 #include "engine/presentation/DisplayManager.h"
-#include "engine/world/EventView.h"
 #include "engine/world/ObjectListIterator.h"
 #include "engine/world/WorldManager.h"
 #include "game/AddPointsEvent.h"
@@ -13,10 +12,10 @@
 #include "game/Explosion.h"
 #include "game/GameActions.h"
 #include "game/GameObjectTypes.h"
-#include "game/GameOver.h"
 #include "game/HeroBullet.h"
 #include "game/PlaySound.h"
 #include "game/PlayerHitbox.h"
+#include "game/Round.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ const float FOCUS_SPEED = 0.075f;
 // Every shot of a volley travels at this speed along its direction.
 const float SHOT_SPEED = 2.0f;
 const int HIT_PENALTY = 25;
-
-void broadcastView(const std::string& tag, int value, bool delta) {
-    const ks::EventView event(tag, value, delta);
-    ks::WorldManager::getInstance().onEvent(&event);
-}
 
 bool isShot(const ks::Object* p_o) {
     const std::string type = p_o->getType();
@@ -44,7 +38,7 @@ bool actsWhilePaused(const std::string& action) { return action == SLOW_ACTION |
 
 } // namespace
 
-Player::Player() {
+Player::Player(Round& round) : m_round(round) {
     setSprite("player");
     registerInterest(ks::ACTION_EVENT);
     registerInterest(ks::STEP_EVENT);
@@ -53,15 +47,19 @@ Player::Player() {
     setPosition(startPosition());
     setSolidness(ks::SOFT);
     setCollisionKind(SHIP_KIND);
-    m_p_hitbox = new PlayerHitbox(this);
+    m_p_hitbox = new PlayerHitbox(*this, getPosition());
 }
 
 Player::~Player() {
-    if (m_p_hitbox) {
-        m_p_hitbox->forgetPlayer();
-        ks::WorldManager::getInstance().markForDelete(m_p_hitbox);
-    }
+    // While the world shuts down it deletes everything itself.
+    ks::WorldManager& world = ks::WorldManager::getInstance();
+    if (world.isStarted())
+        world.markForDelete(m_p_hitbox);
 }
+
+int Player::getScore() const { return m_round.getScore(); }
+int Player::getLives() const { return m_round.getLives(); }
+int Player::getBombs() const { return m_round.getBombs(); }
 
 ks::Vector Player::startPosition() {
     const ks::Box boundary = ks::WorldManager::getInstance().getBoundary();
@@ -78,7 +76,7 @@ int Player::eventHandler(const ks::Event* p_event) {
         return 1;
     }
     if (const auto* p_points = p_event->as<AddPointsEvent>()) {
-        setScore(m_score + p_points->getPoints());
+        m_round.addPoints(p_points->getPoints());
         return 1;
     }
     return 0;
@@ -124,8 +122,12 @@ void Player::act(const ks::EventAction& event) {
         m_focus = true;
     else if (action == SLOW_ACTION && phase == ks::ACTION_RELEASED)
         m_focus = false;
-    else if (action == QUIT_ACTION && phase == ks::ACTION_PRESSED)
-        endGame();
+    else if (action == SLOW_TOGGLE_ACTION && phase == ks::ACTION_PRESSED)
+        m_focus = !m_focus;
+    else if (action == QUIT_ACTION && phase == ks::ACTION_PRESSED) {
+        leave();
+        m_round.end(RoundResult::Outcome::ENDED);
+    }
 }
 
 void Player::move(float dx, float dy) {
@@ -136,7 +138,7 @@ void Player::move(float dx, float dy) {
     // so the ship never slides along it.
     const bool inside = target.getY() > 1.0f && target.getY() < boundary.getVertical() - box.getVertical() * 0.5f &&
                         target.getX() > 1.0f && target.getX() < boundary.getHorizontal() - box.getHorizontal() * 0.5f;
-    if (!inside || !m_p_hitbox)
+    if (!inside)
         return;
 
     ks::WorldManager& world = ks::WorldManager::getInstance();
@@ -144,7 +146,7 @@ void Player::move(float dx, float dy) {
     world.moveObject(m_p_hitbox, getPosition());
     // A hit during the hitbox's move puts the ship back at the start, and the
     // world then still places the hitbox where it was heading: bring it back.
-    if (m_p_hitbox && m_p_hitbox->getPosition() != getPosition())
+    if (m_p_hitbox->getPosition() != getPosition())
         m_p_hitbox->setPosition(getPosition());
 }
 
@@ -180,7 +182,7 @@ void Player::fire() {
 }
 
 void Player::bomb() {
-    if (m_bombs <= 0)
+    if (!m_round.useBomb())
         return;
     ks::WorldManager& world = ks::WorldManager::getInstance();
     const ks::ObjectList active = world.getAllObjects(false);
@@ -189,43 +191,30 @@ void Player::bomb() {
     for (ks::ObjectListIterator it(&active); !it.isDone(); it.next())
         if (isShot(it.currentObject()))
             world.markForDelete(it.currentObject());
-    --m_bombs;
-    broadcastView(BOMBS_LABEL, -1, true);
 }
 
 void Player::hit(bool penalty) {
-    if (m_game_ended || m_invulnerable > 0)
+    if (m_round.isOver() || m_invulnerable > 0)
         return;
-    Explosion* p_explosion = new Explosion;
-    p_explosion->setPosition(getPosition());
+    Explosion::at(getPosition());
     playSound("playerhit");
     if (penalty)
-        setScore(m_score - HIT_PENALTY);
-
-    if (m_lives <= 0) {
-        endGame();
+        m_round.addPoints(-HIT_PENALTY);
+    // The round ends with the last ship.
+    if (!m_round.loseShip()) {
+        leave();
         return;
     }
-    --m_lives;
-    broadcastView(LIVES_LABEL, m_lives, false);
     setPosition(startPosition());
-    if (m_p_hitbox)
-        m_p_hitbox->setPosition(getPosition());
+    m_p_hitbox->setPosition(getPosition());
     m_invulnerable = INVULNERABLE_STEPS;
 }
 
-void Player::endGame() {
-    m_game_ended = true;
-    ks::WorldManager& world = ks::WorldManager::getInstance();
-    world.markForDelete(this);
-    if (m_p_hitbox)
-        world.markForDelete(m_p_hitbox);
-    GameOver::create();
+void Player::leave() {
+    // The destructor marks the hitbox.
+    ks::WorldManager::getInstance().markForDelete(this);
 }
 
-void Player::takeShot() { setScore(m_score + Bullet::GRAZE_POINTS); }
+void Player::takeShot() { m_round.addPoints(Bullet::GRAZE_POINTS); }
 
-void Player::setScore(int score) {
-    m_score = score;
-    broadcastView(SCORE_LABEL, score, false);
-}
+void Player::setScore(int score) { m_round.setScore(score); }

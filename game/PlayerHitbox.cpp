@@ -3,7 +3,7 @@
 #include "engine/world/EventCollision.h"
 #include "game/CollisionKinds.h"
 #include "game/GameObjectTypes.h"
-#include "game/Player.h"
+#include "game/ShipHits.h"
 
 namespace {
 
@@ -14,30 +14,22 @@ bool isShip(const ks::Object* p_o) {
 
 } // namespace
 
-PlayerHitbox::PlayerHitbox(Player* p_player) : m_p_player(p_player) {
+PlayerHitbox::PlayerHitbox(ShipHits& ship, ks::Vector position) : m_ship(ship) {
     setType(PLAYER_HITBOX_TYPE);
     setSprite("PlayerHitbox");
-    setPosition(p_player->getPosition());
+    setPosition(position);
     setAltitude(3);
     setSolidness(ks::SOFT);
     setCollisionKind(SHIP_KIND);
-}
-
-PlayerHitbox::~PlayerHitbox() {
-    if (m_p_player)
-        m_p_player->forgetHitbox();
 }
 
 int PlayerHitbox::eventHandler(const ks::Event* p_event) {
     const auto* p_collision = p_event->as<ks::EventCollision>();
     if (!p_collision)
         return 0;
-    if (m_p_player && (isShip(p_collision->getObject1()) || isShip(p_collision->getObject2())))
-        m_p_player->hit(false);
+    if (isShip(p_collision->getObject1()) || isShip(p_collision->getObject2()))
+        m_ship.hit(false);
     return 1;
 }
 
-void PlayerHitbox::takeShot() {
-    if (m_p_player)
-        m_p_player->hit(true);
-}
+void PlayerHitbox::takeShot() { m_ship.hit(true); }

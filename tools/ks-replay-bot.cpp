@@ -2,10 +2,11 @@
 // as the machine allows: the golden replays that the tests verify are made
 // with it (scripts/record-golden-replays.sh).
 //
-//   ks-replay-bot [--bombs] [--focus] [--still] [--max-steps N] FILE
+//   ks-replay-bot [--bombs] [--focus] [--still] [--level easy|hard] [--max-steps N] FILE
 //
-// Run it from the game's data folder. The bot presses P on the title
-// screen, plays until the game ends (the ship lost or the boss fallen),
+// Run it from the game's data folder. The bot chooses the difficulty with
+// Left or Right (Normal unless told), presses P on the title screen, plays
+// until the game ends (the ship lost or the boss fallen),
 // waits for the title screen and presses Q. --still keeps the ship where it
 // starts (it still fires), so the game is soon lost; --bombs lets it bomb
 // shots it cannot dodge. A game still going after N steps (default 20000)
@@ -19,6 +20,7 @@
 #include "engine/io/InputManager.h"
 #include "engine/io/Replay.h"
 #include "engine/world/ViewObject.h"
+#include "game/Boss.h"
 #include "game/GameObjectTypes.h"
 #include "tools/support/GameBot.h"
 #include "tools/support/ToolEngine.h"
@@ -81,6 +83,8 @@ private:
 };
 
 struct Options {
+    // The title's key that picks the level; none for Normal.
+    ks::Key level_key = ks::Key::UNDEFINED_KEY;
     bool bombs = false;
     bool still = false;
     bool focus = false;
@@ -97,7 +101,12 @@ bool parse(int argc, char** argv, Options& options) {
             options.focus = true;
         else if (argument == "--still")
             options.still = true;
-        else if (argument == "--max-steps" && i + 1 < argc)
+        else if (argument == "--level" && i + 1 < argc) {
+            const std::string level = argv[++i];
+            if (level != "easy" && level != "hard")
+                return false;
+            options.level_key = level == "easy" ? ks::Key::LEFTARROW : ks::Key::RIGHTARROW;
+        } else if (argument == "--max-steps" && i + 1 < argc)
             options.max_steps = std::atoi(argv[++i]);
         else if (options.file.empty() && argument[0] != '-')
             options.file = argument;
@@ -127,11 +136,19 @@ public:
             m_bot.decide(*p_player);
         if (p_player) {
             m_score = p_player->getScore();
+            if (m_lives >= 0 && p_player->getLives() < m_lives && !m_boss_step)
+                m_lost_before_boss += m_lives - p_player->getLives();
             m_lives = p_player->getLives();
         }
+        if (!m_boss_step && first(BOSS_TYPE))
+            m_boss_step = step;
+        if (const auto* p_boss = dynamic_cast<const Boss*>(first(BOSS_TYPE)))
+            m_boss_health = p_boss->getHealth();
         m_won |= wonShown();
         const ks::Object* p_title = first(GAME_START_TYPE);
         const bool on_title = p_title && p_title->isActive();
+        if (on_title && step == 5 && m_options.level_key != ks::Key::UNDEFINED_KEY)
+            m_keyboard.tap(m_options.level_key);
         if (on_title && step == 10)
             m_keyboard.tap(ks::Key::P);
         if (!on_title && step > 10)
@@ -146,6 +163,11 @@ public:
     void report(int steps) const {
         std::printf("%d steps: %s with a score of %d and %d lives left\n", steps,
                     m_won ? "the boss fell" : "the game ended", m_score, m_lives);
+        if (m_boss_step)
+            std::printf("the boss came on step %d (%.0f s), with %d ships lost before it; its health at the end: %d\n",
+                        m_boss_step, m_boss_step / 30.0, m_lost_before_boss, m_won ? 0 : m_boss_health);
+        else
+            std::printf("%d ships lost before the game ended, before the boss came\n", m_lost_before_boss);
     }
 
 private:
@@ -170,7 +192,11 @@ private:
     bool m_played = false;
     bool m_won = false;
     int m_score = 0;
-    int m_lives = 0;
+    // -1 until the ship is first seen.
+    int m_lives = -1;
+    int m_boss_step = 0;
+    int m_boss_health = 0;
+    int m_lost_before_boss = 0;
 };
 
 } // namespace
@@ -178,7 +204,8 @@ private:
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--bombs] [--focus] [--still] [--max-steps N] FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--bombs] [--focus] [--still] [--level easy|hard] [--max-steps N] FILE\n",
+                     argv[0]);
         return 2;
     }
     ks::UnpacedLoopTimer timer;

@@ -22,7 +22,7 @@ mergeInto(LibraryManager.library, {
       var source = KS.audio.context.createBufferSource();
       source.buffer = v.buffer;
       source.loop = loop;
-      source.connect(KS.audio.context.destination);
+      source.connect(v.gain);
       source.start();
       v.source = source;
     },
@@ -364,7 +364,11 @@ mergeInto(LibraryManager.library, {
   ks_web_audio_voice__deps: ['$KS'],
   ks_web_audio_voice: function (streamed) {
     var a = KS.audio;
-    a.voices.push({ streamed: !!streamed, buffer: null, source: null, element: null, wanted: null, playing: false });
+    // Every voice is heard through a gain of its own: its volume.
+    var gain = a.context.createGain();
+    gain.connect(a.context.destination);
+    a.voices.push({ streamed: !!streamed, buffer: null, source: null, element: null, wanted: null, playing: false,
+                    gain: gain });
     return a.voices.length - 1;
   },
 
@@ -381,7 +385,7 @@ mergeInto(LibraryManager.library, {
     }
     if (v.streamed) {
       v.element = new Audio(URL.createObjectURL(new Blob([bytes])));
-      a.context.createMediaElementSource(v.element).connect(a.context.destination);
+      a.context.createMediaElementSource(v.element).connect(v.gain);
       return 0;
     }
     a.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
@@ -426,6 +430,11 @@ mergeInto(LibraryManager.library, {
     var v = KS.audio.voices[id];
     v.playing = false;
     if (v.element) v.element.pause();
+  },
+
+  ks_web_audio_volume__deps: ['$KS'],
+  ks_web_audio_volume: function (id, volume) {
+    KS.audio.voices[id].gain.gain.value = volume;
   },
 
   // -- The game's end --------------------------------------------------

@@ -12,6 +12,8 @@
 #include "engine/presentation/DisplayManager.h"
 #include "engine/presentation/GamepadDevices.h"
 
+#include <vector>
+
 namespace ks {
 
 namespace {
@@ -171,34 +173,48 @@ void InputManager::deliver(const Event& event) const {
 
 namespace {
 
-// Takes only a close request from the screen, while a recording plays.
-class CloseOnlySink : public InputSink {
+// Takes only a close request and the keys and gamepad controls pressed from
+// the screen, while a recording plays.
+class PlaybackSink : public InputSink {
 public:
-    void key(Key, KeyboardAction) override {}
+    void key(Key key, KeyboardAction action) override {
+        if (action == KEY_PRESSED)
+            pressed.push_back(key);
+    }
     void mouse(MouseAction, MouseButton, Vector) override {}
     void focus(bool) override {}
-    void gamepad(GamepadAction, int, Control) override {}
+    void gamepad(GamepadAction action, int, Control control) override {
+        if (action == CONTROL_PRESSED)
+            pressed.push_back(control);
+    }
     void close() override { closed = true; }
 
     bool closed = false;
+    std::vector<Control> pressed;
 };
 
 } // namespace
 
 bool InputManager::playBack() {
     // The screen still answers: its own input is read and dropped, except a
-    // close request, which ends the playback as it would end play.
+    // close request, which ends the playback as it would end play, and the
+    // controls pressed, which the game may stop the playback on.
     if (platform::endingSignal() != 0) {
         closeRequested();
         return true;
     }
     if (m_screen_input && DisplayManager::getInstance().isStarted()) {
-        CloseOnlySink sink;
+        PlaybackSink sink;
         m_screen_input->drain(sink);
         if (sink.closed) {
             closeRequested();
             return true;
         }
+        for (Control control : sink.pressed)
+            if (m_playback_controls)
+                m_playback_controls(control);
+        if (Replay::getInstance().getMode() != Replay::PLAYING)
+            return true;
     }
     const int step = LoopState::getInstance().getStepCount();
     Replay& replay = Replay::getInstance();

@@ -63,6 +63,11 @@ public:
     /// deliver, which records them as it records the window's. Empty puts the
     /// window back.
     void setInputSource(std::function<void()> source) { m_input_source = std::move(source); }
+    /// While a recording plays back, the screen's own input is dropped; the
+    /// keys and gamepad controls pressed on it are handed to this function
+    /// first, so that a game can stop the playback on some of them. Empty
+    /// drops them all.
+    void setPlaybackControls(std::function<void(Control)> handler) { m_playback_controls = std::move(handler); }
     /// Hands the game one event, noting it for a recording.
     void deliver(const Event& event) const;
     /// Closes the game as the window's close button does, whatever the
@@ -140,6 +145,7 @@ private:
 
     std::unique_ptr<InputSource> m_screen_input;
     std::function<void()> m_input_source;
+    std::function<void(Control)> m_playback_controls;
 };
 
 } // namespace ks

@@ -41,7 +41,8 @@ public:
     /// key, button and gamepad control held.
     virtual void read(InputSink& sink) = 0;
     /// Reads and drops what arrived, while a recording plays in its place;
-    /// only a close request is handed on.
+    /// only a close request and the keys pressed are handed on (a game may
+    /// stop the playback on a key, see InputManager::setPlaybackControls).
     virtual void drain(InputSink& sink) = 0;
 
     /// Gives back what the source changed in its screen (a window's key

@@ -4,6 +4,8 @@
 #include "engine/presentation/AudioOutput.h"
 #include "engine/presentation/MusicStream.h"
 
+#include <algorithm>
+
 namespace ks {
 
 Music::Music() : m_stream(audioOutput().makeMusicStream()) {}
@@ -20,6 +22,11 @@ void Music::play(bool loop) {
 void Music::stop() {
     LogManager::getInstance().writeLog(5, "Music::stop(): Stopping music.");
     m_stream->stop();
+}
+
+void Music::setVolume(float volume) {
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_stream->setVolume(m_volume);
 }
 
 void Music::pause() {

@@ -32,9 +32,14 @@ public:
     void stop();
     /// Holds the track at its place until the next play.
     void pause();
+    /// How loud it plays, from 0 (silent) to 1 (as recorded, the default);
+    /// a volume outside that range is brought to its nearer end.
+    void setVolume(float volume);
+    float getVolume() const { return m_volume; }
 
 private:
     std::unique_ptr<MusicStream> m_stream;
+    float m_volume = 1.0f;
     std::string m_label = "[Undefined]";
 };
 

@@ -19,6 +19,9 @@ public:
     virtual void stop() = 0;
     /// Holds the track at its place until the next play.
     virtual void pause() = 0;
+    /// How loud the track plays, from 0 (silent) to 1 (as recorded), at once
+    /// and for every later play.
+    virtual void setVolume(float volume) = 0;
 };
 
 } // namespace ks

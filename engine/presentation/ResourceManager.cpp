@@ -4,6 +4,8 @@
 #include "engine/presentation/AudioOutput.h"
 #include "engine/presentation/SpriteReader.h"
 
+#include <algorithm>
+
 namespace ks {
 
 namespace {
@@ -45,6 +47,8 @@ int ResourceManager::startUp() {
     m_sprite_count = 0;
     m_sound_count = 0;
     m_music_count = 0;
+    m_sound_volume = 1.0f;
+    m_music_volume = 1.0f;
     Manager::startUp();
     log().writeLog(5, "RM::startUp(): successfully started.");
     return 0;
@@ -111,6 +115,8 @@ int ResourceManager::loadSound(const std::string& filename, const std::string& l
         return -1;
     }
     sound.setLabel(label);
+    // The slot may keep the volume of an earlier run's sound.
+    sound.setVolume(m_sound_volume);
     log().writeLog(1, "RM::loadSound(): Sound '%s' successfully loaded.", label.c_str());
     ++m_sound_count;
     return 0;
@@ -142,6 +148,7 @@ int ResourceManager::loadMusic(const std::string& filename, const std::string& l
         return -1;
     }
     music.setLabel(label);
+    music.setVolume(m_music_volume);
     log().writeLog(1, "RM::loadMusic(): Music '%s' successfully loaded.", label.c_str());
     ++m_music_count;
     return 0;
@@ -154,6 +161,18 @@ Music* ResourceManager::getMusic(const std::string& label) {
             return &m_musics[i];
     log().writeLog("RM::getMusic(): Warning! Music '%s' not found.", label.c_str());
     return nullptr;
+}
+
+void ResourceManager::setSoundVolume(float volume) {
+    m_sound_volume = std::clamp(volume, 0.0f, 1.0f);
+    for (int i = 0; i < m_sound_count; ++i)
+        m_sounds[i].setVolume(m_sound_volume);
+}
+
+void ResourceManager::setMusicVolume(float volume) {
+    m_music_volume = std::clamp(volume, 0.0f, 1.0f);
+    for (int i = 0; i < m_music_count; ++i)
+        m_musics[i].setVolume(m_music_volume);
 }
 
 } // namespace ks

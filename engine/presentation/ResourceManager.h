@@ -49,6 +49,18 @@ public:
     /// The first music track loaded under the label, or null.
     Music* getMusic(const std::string& label);
 
+    /// @name Volumes
+    /// How loud every sound effect, and every music track, plays: from 0
+    /// (silent) to 1 (as recorded, the volume the manager starts with). A
+    /// volume applies to the sounds or tracks loaded already and to those
+    /// loaded later; one outside that range is brought to its nearer end.
+    /// @{
+    void setSoundVolume(float volume);
+    float getSoundVolume() const { return m_sound_volume; }
+    void setMusicVolume(float volume);
+    float getMusicVolume() const { return m_music_volume; }
+    /// @}
+
     /// False when the machine had no playback device, so the game runs silent.
     bool isSoundOn() const { return m_is_sound_on; }
 
@@ -66,6 +78,8 @@ private:
     int m_sound_count = 0;
     std::array<Music, MAX_MUSICS> m_musics;
     int m_music_count = 0;
+    float m_sound_volume = 1.0f;
+    float m_music_volume = 1.0f;
 };
 
 } // namespace ks

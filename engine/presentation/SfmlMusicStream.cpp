@@ -16,4 +16,7 @@ void SfmlMusicStream::stop() { m_music.stop(); }
 
 void SfmlMusicStream::pause() { m_music.pause(); }
 
+// SFML counts volume in percent.
+void SfmlMusicStream::setVolume(float volume) { m_music.setVolume(volume * 100.0f); }
+
 } // namespace ks

@@ -14,6 +14,7 @@ public:
     void play(bool loop) override;
     void stop() override;
     void pause() override;
+    void setVolume(float volume) override;
 
 private:
     sf::Music m_music;

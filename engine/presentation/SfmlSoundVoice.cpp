@@ -22,4 +22,7 @@ void SfmlSoundVoice::play(bool loop) {
 
 void SfmlSoundVoice::stop() { m_sound.stop(); }
 
+// SFML counts volume in percent.
+void SfmlSoundVoice::setVolume(float volume) { m_sound.setVolume(volume * 100.0f); }
+
 } // namespace ks

@@ -20,6 +20,7 @@ public:
     int load(const std::string& filename) override;
     void play(bool loop) override;
     void stop() override;
+    void setVolume(float volume) override;
 
 private:
     sf::Sound m_sound;

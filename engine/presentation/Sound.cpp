@@ -4,6 +4,8 @@
 #include "engine/presentation/AudioOutput.h"
 #include "engine/presentation/SoundVoice.h"
 
+#include <algorithm>
+
 namespace ks {
 
 Sound::Sound() : m_voice(audioOutput().makeSoundVoice()) {}
@@ -18,5 +20,10 @@ void Sound::play(bool loop) {
 }
 
 void Sound::stop() { m_voice->stop(); }
+
+void Sound::setVolume(float volume) {
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_voice->setVolume(m_volume);
+}
 
 } // namespace ks

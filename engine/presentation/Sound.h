@@ -31,9 +31,14 @@ public:
     void play(bool loop);
     /// Stops the sound.
     void stop();
+    /// How loud it plays, from 0 (silent) to 1 (as recorded, the default);
+    /// a volume outside that range is brought to its nearer end.
+    void setVolume(float volume);
+    float getVolume() const { return m_volume; }
 
 private:
     std::unique_ptr<SoundVoice> m_voice;
+    float m_volume = 1.0f;
     std::string m_label = "[Undefined]";
 };
 

@@ -18,6 +18,9 @@ public:
     virtual void play(bool loop) = 0;
     /// Stops the voice.
     virtual void stop() = 0;
+    /// How loud the voice plays, from 0 (silent) to 1 (as recorded), at
+    /// once and for every later play.
+    virtual void setVolume(float volume) = 0;
 };
 
 } // namespace ks

@@ -43,6 +43,17 @@ void TerminalInput::read(InputSink& sink) {
     m_gamepads.reportHeld(sink);
 }
 
+void TerminalInput::drain(InputSink& sink) {
+    using Item = platform::TerminalInputItem;
+    readItems();
+    for (const Item& item : m_items) {
+        if (item.kind == Item::INTERRUPT)
+            std::raise(SIGINT);
+        else if (item.kind == Item::KEY && (item.key_event == Item::PRESS_ONLY || item.key_event == Item::DOWN))
+            sink.key(static_cast<Key>(item.key), KEY_PRESSED);
+    }
+}
+
 void TerminalInput::readItems() {
     m_items.clear();
     if (!m_screen.hasKeyReleases()) {

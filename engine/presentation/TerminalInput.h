@@ -30,8 +30,9 @@ public:
     /// nothing is handed on. When the program was asked to end (SIGINT,
     /// SIGTERM or SIGHUP), a close request is handed on instead.
     void read(InputSink& sink) override;
-    /// While a recording plays, the terminal's keys wait unread.
-    void drain(InputSink&) override {}
+    /// While a recording plays: reads what the terminal reported and hands
+    /// on only the keys pressed (Ctrl-C still ends the program).
+    void drain(InputSink& sink) override;
     bool reportsKeyReleases() const override;
     void useGamepads(std::unique_ptr<GamepadDevices> devices) override;
 

@@ -36,6 +36,10 @@ public:
         if (m_id >= 0)
             ks_web_audio_pause(m_id);
     }
+    void setVolume(float volume) {
+        if (m_id >= 0)
+            ks_web_audio_volume(m_id, volume);
+    }
 
 private:
     int m_id;
@@ -47,6 +51,7 @@ public:
     int load(const std::string& filename) override { return m_voice.load(filename); }
     void play(bool loop) override { m_voice.play(loop); }
     void stop() override { m_voice.stop(); }
+    void setVolume(float volume) override { m_voice.setVolume(volume); }
 
 private:
     PageVoice m_voice;
@@ -59,6 +64,7 @@ public:
     void play(bool loop) override { m_voice.play(loop); }
     void stop() override { m_voice.stop(); }
     void pause() override { m_voice.pause(); }
+    void setVolume(float volume) override { m_voice.setVolume(volume); }
 
 private:
     PageVoice m_voice;

@@ -47,4 +47,6 @@ void ks_web_audio_play(int voice, int loop);
 void ks_web_audio_stop(int voice);
 /// Holds the voice at its place.
 void ks_web_audio_pause(int voice);
+/// How loud the voice plays, from 0 (silent) to 1 (as recorded).
+void ks_web_audio_volume(int voice, float volume);
 }

@@ -189,11 +189,14 @@ bool WindowInput::readEvent(const sf::Event& event, InputSink& sink, bool& hasFo
 
 void WindowInput::drain(InputSink& sink) {
     if (sf::RenderWindow* window = m_screen.getWindow())
-        for (sf::Event event; window->pollEvent(event);)
+        for (sf::Event event; window->pollEvent(event);) {
             if (event.type == sf::Event::Closed) {
                 sink.close();
                 return;
             }
+            if (event.type == sf::Event::KeyPressed)
+                sink.key(toEngineKey(event.key), KEY_PRESSED);
+        }
 }
 
 void WindowInput::readHeldButtons(InputSink& sink) const {

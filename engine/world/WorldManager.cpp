@@ -281,6 +281,10 @@ void WorldManager::draw() {
         // altitudes below.
         display.endLayer();
     }
+    if (m_overlay) {
+        m_overlay();
+        display.endLayer();
+    }
 }
 
 ObjectList WorldManager::getAllObjects(bool include_inactive) const {

@@ -7,6 +7,7 @@
 #include "engine/world/SceneGraph.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -71,8 +72,13 @@ public:
 
     /// One turn of the world: moves, path steps, acceleration, deletions.
     void update();
-    /// Draws the visible objects within the view, lowest altitude first.
+    /// Draws the visible objects within the view, lowest altitude first,
+    /// then the overlay.
     void draw();
+    /// What a game draws over every object in each step that belongs to no
+    /// object, such as a notice that a replay is playing; it draws in screen
+    /// cells. Empty draws nothing.
+    void setOverlay(std::function<void()> overlay) { m_overlay = std::move(overlay); }
 
     /// A copy of the active objects, followed by the inactive ones if asked.
     ObjectList getAllObjects(bool include_inactive = false) const;
@@ -133,6 +139,7 @@ private:
     // move. A deque, so that a deeper level never moves the lists above it.
     std::deque<std::vector<Object*>> m_collision_lists;
     std::size_t m_move_depth = 0;
+    std::function<void()> m_overlay;
 };
 
 } // namespace ks

@@ -116,7 +116,8 @@ fi
 
 # --- Held Z fires a volley every 3 steps: the centre shots fly up the
 # ship's column 2 rows per step, so one volley lies 6 rows (192 pixels)
-# above the next; the side shots are blue. Green runs in the ship's column
+# above the next; the side shots are green too, and spread out of the
+# ship's column (cells 39 to 41) from their first step. Green runs in the ship's column
 # between the display and the ship, one "top bottom" line per shot; shots
 # cut by either end are left out.
 centre_shots() {
@@ -125,15 +126,17 @@ centre_shots() {
     awk 'NR == 1 { top = $1 } NR > 1 && $1 - last > 40 { print top, last; top = $1 } { last = $1 } END { if (NR) print top, last }' |
     awk '$1 > 2 && $2 < 437'
 }
+# side_shots NAME: green above the ship's start, left or right of its column.
+side_shots() { has "$1" "499x520+0+0" 00FF00 || has "$1" "486x520+538+0" 00FF00; }
 # volley_in_flight NAME: a screenshot with the side shots and two whole
 # centre shots in it.
 volley_in_flight() {
-  shows "$1" "1024x520+0+0" 0000FF && [ "$(centre_shots "$1" | grep -c .)" -ge 2 ]
+  shot "$1" && side_shots "$1" && [ "$(centre_shots "$1" | grep -c .)" -ge 2 ]
 }
 xdotool keydown z
 within 10 volley_in_flight 03-fire
 xdotool keyup z
-has 03-fire "1024x520+0+0" 0000FF || fail "no blue side shots while Z is held"
+side_shots 03-fire || fail "no green side shots while Z is held"
 runs=$(centre_shots 03-fire)
 tops=$(echo "$runs" | awk 'NF { print $1 }')
 [ "$(echo "$tops" | grep -c .)" -ge 2 ] || fail "fewer than two whole centre shots in flight: $(echo $runs)"

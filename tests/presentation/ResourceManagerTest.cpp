@@ -104,6 +104,29 @@ TEST_F(ResourceManagerTest, ALabelFindsTheFirstAssetLoadedUnderIt) {
     EXPECT_EQ(rm.getSprite("Twice"), nullptr) << "labels are case-sensitive";
 }
 
+TEST_F(ResourceManagerTest, VolumesReachWhatIsLoadedBeforeAndAfterAndANewRunStartsAtFullVolume) {
+    ASSERT_EQ(rm.startUp(), 0);
+    ASSERT_EQ(rm.loadSound(SOUND, "before"), 0);
+    ASSERT_EQ(rm.loadMusic(MUSIC, "before"), 0);
+    rm.setSoundVolume(0.4f);
+    rm.setMusicVolume(1.5f);
+    ASSERT_EQ(rm.loadSound(SOUND, "after"), 0);
+    ASSERT_EQ(rm.loadMusic(MUSIC, "after"), 0);
+    for (const char* label : {"before", "after"}) {
+        EXPECT_FLOAT_EQ(rm.getSound(label)->getVolume(), 0.4f) << label;
+        EXPECT_FLOAT_EQ(rm.getMusic(label)->getVolume(), 1.0f) << label << ": more than 1 is 1";
+    }
+    rm.setSoundVolume(-1.0f);
+    EXPECT_FLOAT_EQ(rm.getSound("before")->getVolume(), 0.0f) << "less than 0 is 0";
+
+    rm.shutDown();
+    ASSERT_EQ(rm.startUp(), 0);
+    ASSERT_EQ(rm.loadSound(SOUND, "again"), 0);
+    EXPECT_FLOAT_EQ(rm.getSoundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(rm.getSound("again")->getVolume(), 1.0f) << "the slot kept the last run's volume";
+    rm.shutDown();
+}
+
 TEST_F(ResourceManagerTest, UnknownLabelsGiveNullWithAWarning) {
     EXPECT_EQ(rm.getSprite("ghost"), nullptr);
     EXPECT_EQ(rm.getSound("ghost"), nullptr);

@@ -78,7 +78,7 @@ void GameDriver::deliver(ks::Key key, ks::KeyboardAction action) const {
     ks::EventKeyboard event;
     event.setKey(key);
     event.setKeyboardAction(action);
-    ks::InputManager::getInstance().onEvent(&event);
+    ks::InputManager::getInstance().deliver(event);
 }
 
 ks::ObjectList GameDriver::objectsOfType(const std::string& type) const {

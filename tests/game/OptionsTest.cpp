@@ -1,0 +1,155 @@
+// The options screen from the title: what it sets applies at once, is kept
+// whole in the player's data folder beside the scores, and is read back and
+// applied when the game starts again; a file that holds anything but options
+// is ignored with a log line.
+#include "engine/io/InputManager.h"
+#include "engine/presentation/ResourceManager.h"
+#include "game/ActionKeys.h"
+#include "game/GameStart.h"
+#include "game/OptionsFile.h"
+#include "game/OptionsScreen.h"
+#include "game/PlayerOptions.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/LogMessages.h"
+
+#include <filesystem>
+
+namespace {
+
+using ks::Key;
+
+class OptionsTest : public GameTest {
+protected:
+    std::filesystem::path optionsPath() const { return env.dir() / "options.txt"; }
+    GameStart* title() const { return game->find<GameStart>("GameStart"); }
+    OptionsScreen* screen() const { return game->find<OptionsScreen>("OptionsScreen"); }
+
+    void press(Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            game->tap(key);
+            game->step();
+        }
+    }
+
+    // Holds the key for a few steps in a game; the ship's shots in flight.
+    int shotsWhileHeld(Key key) {
+        game->keyDown(key);
+        game->step(4);
+        const int shots = game->countOf("HeroBullet");
+        game->keyUp(key);
+        game->step(30);
+        return shots;
+    }
+};
+
+TEST_F(OptionsTest, WhatThePlayerSetsIsKeptAndAppliedOnTheNextRun) {
+    press(Key::M);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(title()->isActive());
+
+    press(Key::LEFTARROW, 3); // music 70%
+    press(Key::DOWNARROW);
+    press(Key::LEFTARROW); // sound 90%
+    EXPECT_FLOAT_EQ(ks::ResourceManager::getInstance().getMusicVolume(), 0.7f) << "a change applies at once";
+    press(Key::DOWNARROW, 6); // to the fire key's row
+    press(Key::RETURN);
+    ASSERT_TRUE(screen()->isWaitingForKey());
+    press(Key::C);
+    EXPECT_FALSE(screen()->isWaitingForKey());
+    EXPECT_EQ(keysOf("fire"), "C");
+
+    press(Key::P); // closes the screen, and on the title would start a game
+    EXPECT_EQ(game->countOf("OptionsScreen"), 0);
+    EXPECT_TRUE(title()->isActive());
+    EXPECT_EQ(game->countOf("Player"), 0) << "the key that closed the screen started a game";
+    EXPECT_EQ(kstest::readFile(optionsPath()),
+              "music_volume:70,\nsound_volume:90,\nmute:false,\naction_fire:C|PAD_BUTTON0,\n");
+    EXPECT_FALSE(std::filesystem::exists(optionsPath().string() + ".tmp"));
+
+    game.reset();
+    game = std::make_unique<kstest::GameDriver>(env, dataFolder());
+    ks::ResourceManager& resources = ks::ResourceManager::getInstance();
+    EXPECT_FLOAT_EQ(resources.getMusicVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(resources.getSoundVolume(), 0.9f);
+    EXPECT_EQ(keysOf("fire"), "C");
+
+    ASSERT_NE(startGame(), nullptr);
+    removeFoes();
+    EXPECT_EQ(shotsWhileHeld(Key::Z), 0) << "Z no longer fires";
+    EXPECT_GT(shotsWhileHeld(Key::C), 0) << "the remapped key fires";
+}
+
+TEST_F(OptionsTest, MuteSilencesBothAndEscapeKeepsAKeyAndResetGivesTheGamesKeysBack) {
+    press(Key::M);
+    press(Key::DOWNARROW, 2);
+    press(Key::RIGHTARROW);
+    ks::ResourceManager& resources = ks::ResourceManager::getInstance();
+    EXPECT_FLOAT_EQ(resources.getMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(resources.getSoundVolume(), 0.0f);
+
+    press(Key::DOWNARROW, 6); // the bomb key's row
+    press(Key::RETURN);
+    press(Key::ESCAPE);
+    EXPECT_EQ(keysOf("bomb"), "X or .");
+    EXPECT_EQ(game->countOf("OptionsScreen"), 1) << "the Escape that kept the key closed the screen";
+
+    press(Key::RETURN);
+    press(Key::Z); // fire's key: fire lets go of it
+    EXPECT_EQ(keysOf("bomb"), "Z");
+    EXPECT_EQ(keysOf("fire"), ",");
+
+    press(Key::UPARROW, 9); // round the top to the last row
+    ASSERT_EQ(screen()->getSelectedRow(), 12);
+    press(Key::RETURN);
+    EXPECT_EQ(keysOf("bomb"), "X or .");
+    EXPECT_EQ(keysOf("fire"), "Z or ,");
+    press(Key::ESCAPE);
+    EXPECT_EQ(game->countOf("OptionsScreen"), 0);
+    EXPECT_EQ(kstest::readFile(optionsPath()), "music_volume:100,\nsound_volume:100,\nmute:true,\n");
+}
+
+TEST_F(OptionsTest, TextThatIsNotOptionsIsRefusedWhole) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"music_volume:101,", "music_volume '101' is no volume from 0 to 100"},
+        {"sound_volume:loud,", "sound_volume 'loud' is no volume from 0 to 100"},
+        {"music_volume:-5,", "music_volume '-5' is no volume from 0 to 100"},
+        {"mute:maybe,", "mute 'maybe' is neither true nor false"},
+        {"volume:30,", "no option is named 'volume'"},
+        {"action_fier:C,", "the game has no action 'fier'"},
+        {"music_volume:20,\naction_fire:C|Q9,", "action_fire: no control is named 'Q9'"},
+    };
+    for (const Case& c : cases) {
+        PlayerOptions options;
+        options.setMusicVolume(50);
+        std::string error;
+        EXPECT_EQ(options.parse(c.text, error), -1) << c.text;
+        EXPECT_EQ(error, c.reason) << c.text;
+        EXPECT_EQ(options.getMusicVolume(), 50) << c.text << ": the options changed";
+        EXPECT_TRUE(options.getBindings().empty()) << c.text;
+    }
+}
+
+class BrokenOptionsTest : public OptionsTest {
+protected:
+    void SetUp() override {
+        kstest::writeFile(optionsPath(), "music_volume:30,\naction_fire:C|Q9,\n");
+        OptionsTest::SetUp();
+    }
+};
+
+TEST_F(BrokenOptionsTest, IsIgnoredWithALogLineAndTheDefaultsApply) {
+    EXPECT_EQ(kstest::countMessage(env.readLog(), "OptionsFile::load(): Error! '" + optionsPath().string() +
+                                                      "' is ignored (action_fire: no control is named 'Q9'); the "
+                                                      "default options apply."),
+              1)
+        << env.readLog();
+    EXPECT_FLOAT_EQ(ks::ResourceManager::getInstance().getMusicVolume(), 1.0f);
+    EXPECT_EQ(keysOf("fire"), "Z or ,");
+    EXPECT_EQ(kstest::readFile(optionsPath()), "music_volume:30,\naction_fire:C|Q9,\n") << "rewritten unasked";
+}
+
+} // namespace
