@@ -117,6 +117,13 @@ void GameStart::comeBack() {
 }
 
 int GameStart::eventHandler(const ks::Event* p_event) {
+    // After the step's input: a recording started during it would hold the
+    // rest of that input at a step before its first.
+    if (p_event->as<ks::EventStep>() && m_recording_restart_due) {
+        m_recording_restart_due = false;
+        LastGameReplay::titleShown(loopStep() + 1, m_difficulty);
+        return 1;
+    }
     const auto* p_action = p_event->as<ks::EventAction>();
     if (!p_action)
         return 0;
@@ -158,7 +165,7 @@ void GameStart::openOptions() {
 void GameStart::optionsClosed() {
     setActive(true);
     m_options_closed_step = loopStep();
-    LastGameReplay::titleShown(loopStep() + 1, m_difficulty);
+    m_recording_restart_due = true;
 }
 
 void GameStart::replayLastGame() {

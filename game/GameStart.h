@@ -65,8 +65,8 @@ private:
     void comeBack();
     void openOptions();
     // The options screen has gone: the title again, and the last game's
-    // recording starts anew, so that its replay holds none of the options'
-    // keys.
+    // recording starts anew after this step's input, so that its replay
+    // holds none of the options' keys.
     void optionsClosed();
     void replayLastGame();
     void drawTitlePage();
@@ -90,6 +90,7 @@ private:
     // The loop step in which the options screen closed: the key that closed
     // it is not the title's.
     int m_options_closed_step = -1;
+    bool m_recording_restart_due = false;
     // Kept until the next round starts: its objects are all gone by then.
     std::unique_ptr<Round> m_p_round;
 };

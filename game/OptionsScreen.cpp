@@ -98,7 +98,12 @@ int OptionsScreen::eventHandler(const ks::Event* p_event) {
         return 1;
     }
     if (const auto* p_action = p_event->as<ks::EventAction>()) {
-        if (!m_waiting_for_key && loopStep() != m_quiet_step && p_action->getPhase() == ks::ACTION_PRESSED)
+        if (m_waiting_for_key || loopStep() == m_quiet_step)
+            return 1;
+        const bool closing = p_action->getAction() == OPTIONS_ACTION || p_action->getAction() == PAUSE_ACTION;
+        if (closing && m_close_pressed && p_action->getPhase() == ks::ACTION_RELEASED)
+            close();
+        else if (p_action->getPhase() == ks::ACTION_PRESSED)
             act(*p_action);
         return 1;
     }
@@ -118,7 +123,7 @@ void OptionsScreen::act(const ks::EventAction& event) {
     else if (action == CHOOSE_ACTION)
         choose();
     else if (action == OPTIONS_ACTION || action == PAUSE_ACTION)
-        close();
+        m_close_pressed = true;
 }
 
 void OptionsScreen::change(int direction) {

@@ -16,8 +16,9 @@ class EventAction;
 // "choose" (Enter) on a key row waits for the next key, which becomes that
 // action's key (Escape keeps the old one), and on the last row gives every
 // action back the game's keys. A change applies at once. "options" (M) or
-// "pause" (P or Escape) closes the screen: the options are saved whole to
-// the player's data folder, and the screen goes.
+// "pause" (P or Escape) closes the screen once the key that pressed it is let
+// go, so that no held or released key of it reaches the title: the options
+// are saved whole to the player's data folder, and the screen goes.
 class OptionsScreen : public ks::ViewObject {
 public:
     // Shows the options at once; closed tells the title that the screen
@@ -45,6 +46,8 @@ private:
     std::function<void()> m_closed;
     int m_row = 0;
     bool m_waiting_for_key = false;
+    // A closing action was pressed on this screen: its release closes it.
+    bool m_close_pressed = false;
     // The loop step whose actions are not this screen's: the one it opened
     // in (the key that opened it) and the one a key was taken in.
     int m_quiet_step;

@@ -35,6 +35,7 @@ public:
     /// How loud it plays, from 0 (silent) to 1 (as recorded, the default);
     /// a volume outside that range is brought to its nearer end.
     void setVolume(float volume);
+    /// How loud it plays, from 0 to 1.
     float getVolume() const { return m_volume; }
 
 private:

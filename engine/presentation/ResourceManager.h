@@ -55,9 +55,14 @@ public:
     /// volume applies to the sounds or tracks loaded already and to those
     /// loaded later; one outside that range is brought to its nearer end.
     /// @{
+
+    /// Sets every sound effect's volume.
     void setSoundVolume(float volume);
+    /// The sound effects' volume.
     float getSoundVolume() const { return m_sound_volume; }
+    /// Sets every music track's volume.
     void setMusicVolume(float volume);
+    /// The music tracks' volume.
     float getMusicVolume() const { return m_music_volume; }
     /// @}
 

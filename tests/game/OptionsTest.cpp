@@ -6,6 +6,7 @@
 #include "engine/presentation/ResourceManager.h"
 #include "game/ActionKeys.h"
 #include "game/GameStart.h"
+#include "game/LastGameReplay.h"
 #include "game/OptionsFile.h"
 #include "game/OptionsScreen.h"
 #include "game/PlayerOptions.h"
@@ -106,6 +107,25 @@ TEST_F(OptionsTest, MuteSilencesBothAndEscapeKeepsAKeyAndResetGivesTheGamesKeysB
     press(Key::ESCAPE);
     EXPECT_EQ(game->countOf("OptionsScreen"), 0);
     EXPECT_EQ(kstest::readFile(optionsPath()), "music_volume:100,\nsound_volume:100,\nmute:true,\n");
+}
+
+TEST_F(OptionsTest, AHeldKeyClosesTheScreenWhenLetGoAndTheLastGameStillPlaysBack) {
+    press(Key::M);
+    game->keyDown(Key::P);
+    game->step(3);
+    EXPECT_EQ(game->countOf("OptionsScreen"), 1) << "closed before P was let go";
+    game->keyUp(Key::P);
+    game->step();
+    EXPECT_EQ(game->countOf("OptionsScreen"), 0);
+    game->step(3);
+    EXPECT_EQ(game->countOf("Player"), 0) << "the held P started a game";
+
+    ASSERT_NE(startGame(), nullptr);
+    game->tap(Key::Q);
+    game->step(70);
+    ASSERT_TRUE(title()->isActive());
+    press(Key::R);
+    EXPECT_TRUE(LastGameReplay::isPlaying()) << "the last game's recording is broken: " << env.readLog();
 }
 
 TEST_F(OptionsTest, TextThatIsNotOptionsIsRefusedWhole) {
