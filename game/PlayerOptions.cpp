@@ -56,34 +56,35 @@ int PlayerOptions::parse(const std::string& text, std::string& error) {
     PlayerOptions read;
     ks::parseAttributes(text);
     for (const ks::AttributeItem& item : ks::parsedAttributes()) {
-        if (item.key == MUSIC_VOLUME_KEY || item.key == SOUND_VOLUME_KEY) {
+        const std::string key(item.key), value(item.value);
+        if (key == MUSIC_VOLUME_KEY || key == SOUND_VOLUME_KEY) {
             int percent = 0;
-            if (!readVolume(item.value, percent)) {
-                error = item.key + " '" + item.value + "' is no volume from 0 to " + std::to_string(MAX_VOLUME);
+            if (!readVolume(value, percent)) {
+                error = key + " '" + value + "' is no volume from 0 to " + std::to_string(MAX_VOLUME);
                 return -1;
             }
-            (item.key == MUSIC_VOLUME_KEY ? read.m_music_volume : read.m_sound_volume) = percent;
-        } else if (item.key == MUTE_KEY) {
-            if (item.value != "true" && item.value != "false") {
-                error = "mute '" + item.value + "' is neither true nor false";
+            (key == MUSIC_VOLUME_KEY ? read.m_music_volume : read.m_sound_volume) = percent;
+        } else if (key == MUTE_KEY) {
+            if (value != "true" && value != "false") {
+                error = "mute '" + value + "' is neither true nor false";
                 return -1;
             }
-            read.m_muted = item.value == "true";
-        } else if (item.key.starts_with(ACTION_PREFIX) && item.key.size() > ACTION_PREFIX.size()) {
-            const std::string action = item.key.substr(ACTION_PREFIX.size());
+            read.m_muted = value == "true";
+        } else if (key.starts_with(ACTION_PREFIX) && key.size() > ACTION_PREFIX.size()) {
+            const std::string action = key.substr(ACTION_PREFIX.size());
             if (!ks::InputManager::getInstance().getActions().controlsOf(action)) {
                 error = "the game has no action '" + action + "'";
                 return -1;
             }
             std::vector<ks::Control> controls;
             std::string unknown;
-            if (!ks::Control::listFromText(item.value, controls, unknown)) {
-                error = item.key + ": no control is named '" + unknown + "'";
+            if (!ks::Control::listFromText(value, controls, unknown)) {
+                error = key + ": no control is named '" + unknown + "'";
                 return -1;
             }
             read.bind(action, std::move(controls));
         } else {
-            error = "no option is named '" + item.key + "'";
+            error = "no option is named '" + key + "'";
             return -1;
         }
     }
