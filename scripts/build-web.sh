@@ -18,6 +18,15 @@ bash scripts/install-deps.sh
 # on the machine's Node.js, which finds Debian's node packages only here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# Debian's Emscripten comes with its system libraries (libc, libc++, ...)
+# built, in a cache that it keeps frozen (/usr/share/emscripten/cache), so a
+# fresh machine builds none of them. A cache of one's own (EM_CACHE) would
+# have them built first, which takes far longer than the pages (see the
+# README's figures); a frozen cache without them fails at once instead.
+if [ -n "${EM_CACHE:-}" ]; then
+  echo "build-web.sh: Emscripten's cache is EM_CACHE=$EM_CACHE, not the package's prebuilt one" >&2
+fi
+
 build=build-web
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
