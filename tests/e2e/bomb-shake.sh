@@ -45,11 +45,7 @@ tap() { printf 'k %d 0 %d\nk %d 2 %d\nk %d 1 %d\n' "$1" "$2" "$1" "$2" $(($1 + 1
   echo end
 } >"$work/bomb.replay"
 
-cp -r "$data"/. "$work/run/"
-test_settings "$work/run/ks-config.txt"
-unset KESTRUNE_CONFIG
-export KESTRUNE_LOG=$log
-keep_scores_in "$work"
+prepare_run_folder
 start_x_server || fail "no X server"
 
 # capture STEP: plays the script back in the window and keeps the picture

@@ -52,23 +52,9 @@ HUD_BAND="1024x96+0+0"
 SCORES_BAND="1024x96+0+672"
 
 # The program runs from a copy of its data folder, as an installed game does.
-mkdir -p "$work/run"
-cp -r "$data"/. "$work/run/"
-test_settings "$work/run/ks-config.txt"
-unset KESTRUNE_CONFIG
-export KESTRUNE_LOG=$log
-keep_scores_in "$work"
+prepare_run_folder
 start_x_server || fail "no X server"
-(cd "$work/run" && exec "$game") &
-pid=$!
-
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-wait_log "GameManager::run(): starting game loop"
-# The focus changes of the window's appearing are read before P is pressed:
-# a focus loss in the step of P would pause the new game.
-wait_frames 2
+start_game
 
 # --- The title screen: the cyan title art fills the middle of the screen.
 within 10 shows 01-title "800x400+100+180" 00FFFF || fail "no title art on the title screen"

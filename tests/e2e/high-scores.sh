@@ -42,20 +42,6 @@ fail() {
 SCORES_BAND="1024x96+0+672"
 TITLE_AREA="800x400+100+180"
 
-# start_game: starts the program from a copy of its data folder and waits
-# for its window and loop.
-start_game() {
-  : >"$log"
-  (cd "$work/run" && exec "$game") &
-  pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
-  [ -n "$wid" ] || fail "no window appeared"
-  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-  wait_log "GameManager::run(): starting game loop"
-  # The focus changes of the window's appearing are read before any key.
-  wait_frames 2
-}
-
 # play_and_quit: P, 60 steps of held fire, Q, and back to the title.
 play_and_quit() {
   local games
@@ -70,12 +56,7 @@ play_and_quit() {
   wait_log "isActive: 1" "$((games + 1))"
 }
 
-mkdir -p "$work/run"
-cp -r "$data"/. "$work/run/"
-test_settings "$work/run/ks-config.txt"
-unset KESTRUNE_CONFIG
-export KESTRUNE_LOG=$log
-keep_scores_in "$work"
+prepare_run_folder
 today=$(date +%F)
 start_x_server || fail "no X server"
 

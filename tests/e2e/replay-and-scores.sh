@@ -38,20 +38,9 @@ CORNER="200x32+0+736"
 FIRST_ENTRY="700x32+160+224"
 TITLE_AREA="800x400+100+180"
 
-mkdir -p "$work/run"
-cp -r "$data"/. "$work/run/"
-test_settings "$work/run/ks-config.txt"
-unset KESTRUNE_CONFIG
-export KESTRUNE_LOG=$log
-keep_scores_in "$work"
+prepare_run_folder
 start_x_server || fail "no X server"
-(cd "$work/run" && exec "$game") &
-pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid" >/dev/null 2>&1
-wait_log "GameManager::run(): starting game loop"
-wait_frames 2
+start_game
 
 # --- No game yet: R is not listed, and pressed it says why nothing plays.
 within 10 shows 01-title "$TITLE_AREA" 00FFFF || fail "no title art"

@@ -33,6 +33,33 @@ keep_scores_in() {
   export KESTRUNE_SCORES=$1/scores.txt
 }
 
+# prepare_run_folder: a copy of the data folder ($data) in $work/run with the
+# tests' settings, the log in $log and the high scores in $work, as the
+# program runs in every script.
+prepare_run_folder() {
+  mkdir -p "$work/run"
+  cp -r "$data"/. "$work/run/"
+  test_settings "$work/run/ks-config.txt"
+  unset KESTRUNE_CONFIG
+  export KESTRUNE_LOG=$log
+  keep_scores_in "$work"
+}
+
+# start_game: starts the program ($game) in $work/run with a fresh log and
+# waits for its window (wid) and its loop; the focus changes of the window's
+# appearing are read before any key (a focus loss in the step of P would
+# pause the new game).
+start_game() {
+  : >"$log"
+  (cd "$work/run" && exec "$game") &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+  wait_log "GameManager::run(): starting game loop"
+  wait_frames 2
+}
+
 # The pictures: the sourcing script also sets wid (the program's window),
 # shots (the folder for screenshots) and work (a scratch folder).
 
