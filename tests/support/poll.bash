@@ -2,9 +2,14 @@
 # every tenth of a second rather than after one long sleep, so that a test
 # is as quick as the program allows and still patient under load.
 
-# within SECONDS COMMAND...: whether the command succeeds within SECONDS.
+# within SECONDS COMMAND...: whether the command succeeds within SECONDS
+# times KESTRUNE_PATIENCE (4 unless set). SECONDS is what a quiet machine
+# needs with room to spare; on a machine busy with other builds the program
+# under test gets a smaller share of the processor, and the bound is only
+# there against a hang: a passing check is no slower for it, only a failing
+# one waits longer.
 within() {
-  local limit=$1 i
+  local limit=$(($1 * ${KESTRUNE_PATIENCE:-4})) i
   shift
   for ((i = 0; i < limit * 10; i++)); do
     "$@" && return 0
