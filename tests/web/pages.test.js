@@ -200,13 +200,13 @@ test('a high score stays in the browser across a reload', async () => {
   await waitForText(page, /Lives:\s*3/);
   // Quitting the game ends it: its score goes into the table.
   await page.keyboard.press('q');
-  const board = await waitForText(page, /\b1\s+\d+\s+\d{4}-\d\d-\d\d/);
-  const entry = board.match(/\b1\s+(\d+)\s+(\d{4}-\d\d-\d\d)/);
+  const board = await waitForText(page, /\b1\.\s+\d+\s+\d{4}-\d\d-\d\d/);
+  const entry = board.match(/\b1\.\s+(\d+)\s+(\d{4}-\d\d-\d\d)/);
   await page.evaluate(() => window.ksSaveStorage());
 
   await page.reload();
   const again = await waitForText(page, /a shoot-'em-up/);
-  await waitForText(page, new RegExp(`\\b1\\s+${entry[1]}\\s+${entry[2]}`));
+  await waitForText(page, new RegExp(`\\b1\\.\\s+${entry[1]}\\s+${entry[2]}`));
   assert.ok(again.length > 0);
   assert.deepEqual(errors, []);
   await context.close();
