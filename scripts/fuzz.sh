@@ -22,8 +22,7 @@ seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_UNITY_BUILD=OFF >/dev/null || exit 1
+CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
 
 if [ $# -gt 0 ]; then
