@@ -6,6 +6,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# A test's own code is mostly assertion macros: optimising it and keeping
+# its full debug information cost much of a build's time and make the
+# engine it checks (built as configured) no different. In an optimised
+# build the tests compile lighter, with line tables for their traces.
+function(kestrune_test_target target)
+  kestrune_warnings(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g1>)
+endfunction()
+
 file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 add_library(kestrune-test-support STATIC ${KESTRUNE_TEST_SUPPORT} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.h)
 set_target_properties(kestrune-test-support PROPERTIES LINKER_LANGUAGE CXX)
@@ -14,7 +23,7 @@ if(NOT X11_Xdamage_FOUND)
 endif()
 # DAMAGE lets the tests count the frames a program presents (FrameCounter).
 target_link_libraries(kestrune-test-support PUBLIC kestrune-gameplay Kestrune::kestrune GTest::gtest X11::Xdamage)
-kestrune_warnings(kestrune-test-support)
+kestrune_test_target(kestrune-test-support)
 target_compile_definitions(kestrune-test-support PUBLIC
   KESTRUNE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   KESTRUNE_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -24,7 +33,7 @@ set(KESTRUNE_TEST_ENVIRONMENT "ALSOFT_DRIVERS=null")
 # For the scripts that drive the real program in a window: waits until the
 # window has presented a number of frames, that is until the game took steps.
 add_executable(ks-wait-frames ${PROJECT_SOURCE_DIR}/tests/support/main/WaitFramesMain.cpp)
-kestrune_warnings(ks-wait-frames)
+kestrune_test_target(ks-wait-frames)
 target_link_libraries(ks-wait-frames PRIVATE kestrune-test-support)
 set(KESTRUNE_SCRIPT_TEST_ENVIRONMENT ${KESTRUNE_TEST_ENVIRONMENT} "KESTRUNE_WAIT_FRAMES=$<TARGET_FILE:ks-wait-frames>")
 
@@ -41,7 +50,7 @@ function(kestrune_test_suite folder)
   endforeach()
   if(plain_sources)
     add_executable(tests-${folder} ${plain_sources})
-    kestrune_warnings(tests-${folder})
+    kestrune_test_target(tests-${folder})
     target_link_libraries(tests-${folder} PRIVATE kestrune-test-support GTest::gtest_main)
     gtest_discover_tests(tests-${folder}
       TEST_PREFIX "${folder}."
@@ -52,7 +61,7 @@ function(kestrune_test_suite folder)
     # Their own main gives every test an X server of its own, so that they
     # run in parallel.
     add_executable(tests-${folder}-window ${window_sources} ${PROJECT_SOURCE_DIR}/tests/support/main/WindowTestMain.cpp)
-    kestrune_warnings(tests-${folder}-window)
+    kestrune_test_target(tests-${folder}-window)
     # XTest fakes keys and buttons where xdotool would be too slow.
     target_link_libraries(tests-${folder}-window PRIVATE kestrune-test-support GTest::gtest X11::Xtst)
     gtest_discover_tests(tests-${folder}-window
@@ -94,7 +103,7 @@ kestrune_add_script_tests(terminal "headless;terminal" 300)
 # "soak" rather than "headless" so that the test command runs it on its own,
 # in the sanitizer build, and shows its figures.
 add_executable(tests-soak ${PROJECT_SOURCE_DIR}/tests/soak/SoakTest.cpp)
-kestrune_warnings(tests-soak)
+kestrune_test_target(tests-soak)
 target_link_libraries(tests-soak PRIVATE kestrune-test-support GTest::gtest_main)
 gtest_discover_tests(tests-soak
   TEST_PREFIX "soak."
@@ -105,7 +114,7 @@ gtest_discover_tests(tests-soak
 # steps: the check first makes sure that the linker really left the game
 # manager out.
 add_executable(tests-step-without-game-loop ${PROJECT_SOURCE_DIR}/tests/program/unlinked/step-without-game-loop.cpp)
-kestrune_warnings(tests-step-without-game-loop)
+kestrune_test_target(tests-step-without-game-loop)
 target_link_libraries(tests-step-without-game-loop PRIVATE Kestrune::kestrune)
 add_test(NAME program.step-without-game-loop COMMAND bash -c
   "! nm -C \"$1\" | grep -q 'ks::GameManager::' && ! nm -C \"$1\" | grep -q 'ks::InputManager::' && \"$1\""

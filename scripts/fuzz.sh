@@ -3,9 +3,12 @@
 # each for a while, as many at once as the machine has cores, printing the
 # executions each reached and their rate.
 # Usage: fuzz.sh [SECONDS] [FUZZER...]
+#        fuzz.sh --build-only
 #   SECONDS  time for each fuzzer (default 60); 0 runs until stopped
 #            (Ctrl-C), which makes sense with one fuzzer named.
 #   FUZZER   names such as fuzz-config (default: every fuzzer).
+#   --build-only builds the fuzzers and runs none (the test command builds
+#            them while other tests run).
 # Each fuzzer starts from its committed seeds (fuzz/corpus/<name>) and from
 # what earlier runs found, kept in fuzz-corpus/<name> (ignored by git, and
 # outside the build folders so that it survives them), where it adds what it
@@ -24,6 +27,7 @@ build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
+[ "$seconds" = --build-only ] && exit 0
 
 if [ $# -gt 0 ]; then
   fuzzers=("$@")

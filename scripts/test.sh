@@ -58,71 +58,138 @@ run_tests() {
   return "${PIPESTATUS[0]}"
 }
 
-run_build() {
+# build_tree FOLDER [CMAKE OPTION...]: configures and builds one tree.
+build_tree() {
   local dir=$1; shift
-  stage "$dir: build"
+  # A tree configured earlier with another compiler is configured afresh.
+  if [ -f "$dir/CMakeCache.txt" ] && [ -n "${CXX:-}" ] &&
+     ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*$CXX\$" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
   cmake -S . -B "$dir" "$@" >/dev/null || return 1
-  cmake --build "$dir" -j"$jobs" || return 1
-  # One ctest run for every label, so that its scheduler keeps both cores
-  # busy to the end instead of idling at the end of each label's tests.
+  cmake --build "$dir" -j"$jobs"
+}
+
+# test_tree FOLDER [LABEL]: one ctest run over a build's headless and window
+# tests and the extra label, so that its scheduler keeps both cores busy to
+# the end instead of idling at the end of each label's tests.
+test_tree() {
+  local dir=$1 extra=${2:-}
   local labels="headless|window" title="tests without a display (terminal tests in tmux servers of their own) and in a real window (an Xvfb server each)"
-  if [ "$dir" = build ] && [ "$quick" -eq 0 ]; then
+  if [ "$extra" = package ]; then
     labels+="|package"
     title+="; the installed package, the installed game and the example game"
   fi
   run_tests "$dir" "$labels" "$title" -j"$jobs" --timeout 600
 }
 
-run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+# The other trees build in the background, one after the other and at a
+# lower priority, while the tests run in the foreground: tests mostly wait
+# on the game's steps in real time, and the builds take the processor they
+# leave. Each build's output goes to its log; a line "NAME STATUS START END"
+# (seconds of the command) reports it on the pipe that await_build reads.
+background_logs=$(mktemp -d)
+background_builds() {
+  renice -n 10 -p "$BASHPID" >/dev/null
+  local name start
+  for name in sanitize web fuzz; do
+    start=$SECONDS
+    case $name in
+      web) bash scripts/build-web.sh ;;
+      sanitize) CC=clang CXX=clang++ build_tree build-sanitize \
+                  -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF ;;
+      fuzz) bash scripts/fuzz.sh --build-only ;;
+    esac >"$background_logs/$name.log" 2>&1
+    echo "$name $? $start $SECONDS"
+  done
+}
 
-if [ "$quick" -eq 0 ]; then
-  # The web build, and its pages served on this machine and played in
-  # headless Chromium by node's test runner, whose counts join the total.
-  stage "build-web: the pages in headless Chromium"
-  web_output=$(mktemp)
-  if bash scripts/build-web.sh >"$web_output" 2>&1; then
+# await_build NAME: waits until the background build NAME has ended; shows
+# its log and fails when it failed.
+await_build() {
+  local name result start end
+  read -r name result start end <&3 || { echo "the background builds ended early" >&2; return 1; }
+  [ "$name" = "$1" ] || { echo "expected the $1 build, got $name" >&2; return 1; }
+  printf '== [%d:%02d] %s: built in the background from %d:%02d\n' $((end / 60)) $((end % 60)) \
+    "$name" $((start / 60)) $((start % 60))
+  # Its compiler's warnings show as they would in the foreground.
+  grep -A4 "warning:" "$background_logs/$name.log"
+  if [ "$result" -ne 0 ]; then
+    cat "$background_logs/$name.log"
+    echo "$name build: tests passed, 1 tests failed out of 1" >>"$summary"
+    return 1
+  fi
+}
+
+stage "build: build"
+build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+
+if [ "$quick" -eq 1 ]; then
+  test_tree build
+else
+  # Started once the plain build is done, so that it has both cores.
+  exec 3< <(background_builds)
+
+  test_tree build package || status=1
+
+  # valgrind's memcheck over a short session of the real game in a window.
+  stage "build: valgrind memcheck of a windowed session"
+  bash scripts/memcheck.sh build || status=1
+
+  # AddressSanitizer and UndefinedBehaviorSanitizer, built with clang (the
+  # fuzzers' compiler, which compiles these sources in about a third less
+  # time than gcc).
+  if await_build sanitize; then
+    test_tree build-sanitize || status=1
+
+    # The soak test: a bot plays the game for 100000 steps under the
+    # sanitizers; its figures (peak objects, resident memory over the run)
+    # are shown, and its whole output when it fails.
+    stage "build-sanitize: soak test"
+    soak_output=$(mktemp)
+    (cd build-sanitize && env -u DISPLAY ctest -L soak -V --timeout 1800) >"$soak_output" 2>&1
+    soak=$?
+    if [ "$soak" -eq 0 ]; then
+      sed -nE 's/^[0-9]+: //; /^ +(step|[0-9]+ )|^(Peak|Resident)/p' "$soak_output"
+    else
+      cat "$soak_output"
+      status=1
+    fi
+    grep -E "tests passed, [0-9]+ tests failed" "$soak_output" | tee -a "$summary"
+    rm -f "$soak_output"
+  else
+    status=1
+  fi
+
+  # The web pages, served on this machine and played in headless Chromium
+  # by node's test runner, whose counts join the total.
+  if await_build web; then
+    stage "build-web: the pages in headless Chromium"
+    web_output=$(mktemp)
     (cd tests/web && node --test --test-reporter=tap) 2>&1 | tee "$web_output" || status=1
     web_passed=$(sed -nE 's/^# pass ([0-9]+)$/\1/p' "$web_output")
     web_failed=$(sed -nE 's/^# fail ([0-9]+)$/\1/p' "$web_output")
     # No count at all is a run that failed to start: one failure.
     [ -n "$web_failed" ] || web_failed=1
     echo "web pages: tests passed, $web_failed tests failed out of $((${web_passed:-0} + web_failed))" >>"$summary"
+    rm -f "$web_output"
   else
-    cat "$web_output"
-    echo "web pages: tests passed, 1 tests failed out of 1" >>"$summary"
     status=1
   fi
-  rm -f "$web_output"
-
-  run_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF || status=1
-
-  # The soak test: a bot plays the game for 100000 steps under the
-  # sanitizers; its figures (peak objects, resident memory over the run) are
-  # shown, and its whole output when it fails.
-  stage "build-sanitize: soak test"
-  soak_output=$(mktemp)
-  (cd build-sanitize && env -u DISPLAY ctest -L soak -V --timeout 1800) >"$soak_output" 2>&1
-  soak=$?
-  if [ "$soak" -eq 0 ]; then
-    sed -nE 's/^[0-9]+: //; /^ +(step|[0-9]+ )|^(Peak|Resident)/p' "$soak_output"
-  else
-    cat "$soak_output"
-    status=1
-  fi
-  grep -E "tests passed, [0-9]+ tests failed" "$soak_output" | tee -a "$summary"
-  rm -f "$soak_output"
-
-  # valgrind's memcheck over a short session of the real game in a window.
-  stage "build: valgrind memcheck of a windowed session"
-  bash scripts/memcheck.sh build || status=1
 
   # Every fuzzer for a bounded time, built with clang in build-fuzz; each
   # prints its executions and adds what it found to its kept corpus.
   # scripts/fuzz.sh alone runs them longer.
-  fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-15}
-  stage "build-fuzz: each fuzzer for $fuzz_seconds s"
-  bash scripts/fuzz.sh "$fuzz_seconds" || status=1
+  if await_build fuzz; then
+    fuzz_seconds=${KESTRUNE_FUZZ_SECONDS:-15}
+    stage "build-fuzz: each fuzzer for $fuzz_seconds s"
+    bash scripts/fuzz.sh "$fuzz_seconds" || status=1
+  else
+    status=1
+  fi
+  exec 3<&-
 fi
+rm -rf "$background_logs"
 
 # One closing line over every ctest run above.
 passed=0; failed=0

@@ -1,5 +1,7 @@
 #include "engine/presentation/PlatformDisplay.h"
 
+#include "engine/core/AddressSanitizer.h"
+
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -41,7 +43,7 @@ DisplayConnection::~DisplayConnection() {
 }
 
 void keepGraphicsDriverLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
+#if KS_ADDRESS_SANITIZER
     std::vector<std::string> drivers;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* found) {

@@ -66,8 +66,11 @@ void addCapability(const char* name) {
 constexpr const char* KEYBOARD_QUERY = "\x1b[?u\x1b[c";
 constexpr const char* KEYBOARD_ON = "\x1b[>11u";
 constexpr const char* KEYBOARD_OFF = "\x1b[<u";
-// How long to wait for the terminal's answers.
-constexpr int ANSWER_WAIT_MS = 300;
+// How long to wait for the terminal's answers. A terminal answers the device
+// attributes at once, which ends the wait; the whole of it passes only on a
+// terminal that answers nothing, or when a busy machine delays the answer,
+// which must not cost the keyboard enhancement.
+constexpr int ANSWER_WAIT_MS = 1000;
 
 void writeAll(int fd, const char* text) {
     const ssize_t written = write(fd, text, std::strlen(text));

@@ -25,8 +25,10 @@ enum Solidness : int {
     SPECTRAL = 2,
 };
 
-/// The object's attributes, as indices of its modified flags.
-enum ObjectAttribute {
+/// The object's attributes, as indices of its modified flags. Its values are
+/// those of an int, so that an index outside the attributes is still a value
+/// of the type, which isModified() answers with false.
+enum ObjectAttribute : int {
     ID = 0,
     ACTIVE = 1,
     VISIBLE = 2,

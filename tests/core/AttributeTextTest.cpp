@@ -1,3 +1,4 @@
+#include "engine/core/AddressSanitizer.h"
 #include "engine/core/AttributeText.h"
 #include "engine/core/LogManager.h"
 #include "engine/world/Path.h"
@@ -101,7 +102,7 @@ TEST(Match, TheSameTextAgainIsParsedAgainWhenTraced) {
 // then reports which one, returns nothing and leaves no parse behind, so the
 // old keys cannot be found any more. (Not under the address sanitizer, which
 // reserves address space of its own and stops at a failed allocation.)
-#if !defined(__SANITIZE_ADDRESS__)
+#if !KS_ADDRESS_SANITIZER
 // The size of the process's address space now, read from the kernel.
 rlim_t addressSpaceInUse() {
     std::ifstream status("/proc/self/statm");

@@ -6,6 +6,7 @@
 // of the run rises more than 5 % above the memory in the middle tenth (the
 // highest sample of each, since the allocators' caches make single samples
 // wander): a game left running must not grow.
+#include "engine/core/AddressSanitizer.h"
 #include "engine/io/EventKeyboard.h"
 #include "game/GameObjectTypes.h"
 #include "tests/support/GameDriver.h"
@@ -25,7 +26,7 @@
 // reused; a small one fills early, so the resident memory of the middle and
 // the end of the run compare what the game holds, not what the quarantine
 // holds.
-#if defined(__SANITIZE_ADDRESS__)
+#if KS_ADDRESS_SANITIZER
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 #endif
 
