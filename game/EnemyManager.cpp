@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace shooter {
+
 EnemyManager::EnemyManager(Round* p_round)
     : m_p_round(p_round), m_rules(p_round ? p_round->getRules() : rulesOf(Difficulty::NORMAL)),
       m_boss_health(m_rules.boss_health) {
@@ -102,3 +104,5 @@ void EnemyManager::bringInEnemy() {
     world.markForDelete(p_enemy);
     ks::LogManager::getInstance().writeLog("No free place for a new enemy: spawn skipped.");
 }
+
+} // namespace shooter

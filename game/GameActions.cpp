@@ -2,6 +2,8 @@
 
 #include "engine/io/InputManager.h"
 
+namespace shooter {
+
 namespace {
 
 using ks::Control;
@@ -48,3 +50,5 @@ void declareGameActions() {
     input.declareAction(OPTIONS_ACTION, {Key::M});
     input.declareAction(CHOOSE_ACTION, {Key::RETURN, PAD_A});
 }
+
+} // namespace shooter

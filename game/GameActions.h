@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The game's actions, by name: what the player does, whatever the keys,
 // buttons or gamepad controls bound to it. The settings file rebinds them
 // ("action_fire:C|PAD_BUTTON0,").
@@ -37,3 +39,5 @@ inline const std::string CHOOSE_ACTION = "choose";
 // Declares every action with its default controls: the keys the game has
 // always had, and a gamepad's stick, directional pad and buttons.
 void declareGameActions();
+
+} // namespace shooter

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace shooter {
+
 namespace {
 
 // One element of the heads-up display, labelled with the tag its updates carry.
@@ -276,3 +278,5 @@ void GameStart::stopMusic() {
     if (m_p_music)
         m_p_music->stop();
 }
+
+} // namespace shooter

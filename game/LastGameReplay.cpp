@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace shooter {
+
 namespace {
 
 // Whether the recording under way is this class's own.
@@ -108,3 +110,5 @@ void LastGameReplay::stop() {
     ks::Replay::getInstance().stop();
     ks::LogManager::getInstance().writeLog("LastGameReplay::stop(): Playback of the last game stopped.");
 }
+
+} // namespace shooter

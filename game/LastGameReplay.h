@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The replay of the last game, kept without being asked for: recording
 // starts whenever the title screen shows, so it holds the title's keys and
 // the game that follows, and the file is written when that game ends. R on
@@ -39,3 +41,5 @@ public:
     // Ends the playback under way; the keyboard takes over again.
     static void stop();
 };
+
+} // namespace shooter

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace shooter {
+
 namespace {
 
 enum class RowKind { MUSIC, SOUND, MUTE, KEY, RESET_KEYS };
@@ -221,3 +223,5 @@ int OptionsScreen::draw() {
                      ks::JUSTIFY_CENTER, ks::CYAN);
     return 0;
 }
+
+} // namespace shooter

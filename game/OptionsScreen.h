@@ -10,6 +10,8 @@ namespace ks {
 class EventAction;
 }
 
+namespace shooter {
+
 // The options, opened from the title screen: the music's and the sound
 // effects' volumes, mute, and the keys of the game's actions, one row each.
 // "up" and "down" choose a row; "left" and "right" change a volume or mute;
@@ -52,3 +54,5 @@ private:
     // in (the key that opened it) and the one a key was taken in.
     int m_quiet_step;
 };
+
+} // namespace shooter

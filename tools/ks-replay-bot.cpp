@@ -31,6 +31,13 @@
 #include <string>
 #include <vector>
 
+using shooter::Boss;
+using shooter::BOSS_TYPE;
+using shooter::GAME_START_TYPE;
+using shooter::Player;
+using shooter::PLAYER_TYPE;
+using shooter::VIEW_OBJECT_TYPE;
+
 namespace {
 
 // The keyboard as the bot holds it: presses and releases since the last

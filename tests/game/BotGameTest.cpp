@@ -10,6 +10,9 @@
 #include <iostream>
 #include <map>
 
+using shooter::EnemyManager;
+using shooter::Player;
+
 namespace {
 
 // What is in the world, as the number of objects of each type.

@@ -15,6 +15,12 @@
 
 #include <filesystem>
 
+using shooter::GameStart;
+using shooter::keysOf;
+using shooter::LastGameReplay;
+using shooter::OptionsScreen;
+using shooter::PlayerOptions;
+
 namespace {
 
 using ks::Key;
