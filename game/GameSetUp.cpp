@@ -75,7 +75,8 @@ void gameSetUp() {
     shooter::PlayerOptions options;
     shooter::OptionsFile().load(options);
     // A recording played back (--replay, --verify) means what its keys meant
-    // with the game's own: the player's keys are left out, the volumes kept.
+    // when it was made: the title binds the keys it noted in the player's
+    // place (LastGameReplay::programStarts); the volumes are the player's.
     options.apply(ks::Replay::getInstance().getMode() != ks::Replay::PLAYING);
     shooter::ReplayControls::install();
     new shooter::GameStart(std::move(options));

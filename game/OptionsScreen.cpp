@@ -5,6 +5,7 @@
 #include "engine/io/EventAction.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/InputManager.h"
+#include "engine/io/Replay.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 #include "game/ActionKeys.h"
@@ -179,7 +180,9 @@ void OptionsScreen::takeKey(ks::Key key) {
 }
 
 void OptionsScreen::close() {
-    OptionsFile().save(m_options);
+    // A replay shows what a player once set; the player's own file stays.
+    if (ks::Replay::getInstance().getMode() != ks::Replay::PLAYING)
+        OptionsFile().save(m_options);
     ks::LogManager::getInstance().writeLog("OptionsScreen: closed.");
     ks::WorldManager::getInstance().markForDelete(this);
     if (m_closed)
