@@ -218,6 +218,34 @@ TEST_F(OptionsTest, TextThatIsNotOptionsIsRefusedWhole) {
     }
 }
 
+class SettingsBoundOptionsTest : public OptionsTest {
+protected:
+    void SetUp() override {
+        game = std::make_unique<kstest::GameDriver>(env, dataFolder(), kstest::GameDriver::Display::Headless,
+                                                    "action_fire:V,\n");
+    }
+};
+
+TEST_F(SettingsBoundOptionsTest, AKeyThatKsConfigSetsTakesNoKeyHereAndTheScreenSaysWhy) {
+    press(Key::M);
+    press(Key::DOWNARROW, 7); // the fire key's row
+    press(Key::RETURN);
+    EXPECT_FALSE(screen()->isWaitingForKey());
+    EXPECT_EQ(screen()->getNotice(), "Fire is set by action_fire in ks-config.txt: change it there");
+    press(Key::C);
+    EXPECT_EQ(keysOf("fire"), "V");
+
+    press(Key::DOWNARROW); // bomb's row, which the file leaves alone
+    EXPECT_EQ(screen()->getNotice(), "");
+    press(Key::RETURN);
+    EXPECT_TRUE(screen()->isWaitingForKey());
+    press(Key::C);
+    EXPECT_EQ(keysOf("bomb"), "C");
+    press(Key::ESCAPE);
+    EXPECT_EQ(kstest::readFile(optionsPath()),
+              "music_volume:100,\nsound_volume:100,\nmute:false,\naction_bomb:C|PAD_BUTTON1,\n");
+}
+
 class BrokenOptionsTest : public OptionsTest {
 protected:
     void SetUp() override {
