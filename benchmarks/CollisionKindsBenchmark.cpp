@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+using shooter::Bullet;
+using shooter::BULLET_TYPE;
+using shooter::fireRings;
+
 namespace {
 
 // The game's grid of 80 x 24 spaces.

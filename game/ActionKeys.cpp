@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace shooter {
+
 namespace {
 
 // Names shorter or plainer than the settings' own; other keys keep those.
@@ -46,3 +48,5 @@ std::string keysOf(const std::string& action) {
         text += (i + 1 == names.size() ? " or " : ", ") + names[i];
     return text;
 }
+
+} // namespace shooter

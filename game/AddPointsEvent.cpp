@@ -1,3 +1,7 @@
 #include "game/AddPointsEvent.h"
 
+namespace shooter {
+
 AddPointsEvent::AddPointsEvent(int points) : m_points(points) { setType(POINTS_EVENT); }
+
+} // namespace shooter

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace shooter {
+
 inline const std::string POINTS_EVENT = "points_add";
 
 // Carries points from the bullet rules to the player, broadcast through the
@@ -21,3 +23,5 @@ public:
 private:
     int m_points;
 };
+
+} // namespace shooter

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+namespace shooter {
+
 namespace {
 
 // What a finished game leaves behind and the clean-up removes. The list is
@@ -38,3 +40,5 @@ void backToTitle() {
     if (titleReturn())
         titleReturn()();
 }
+
+} // namespace shooter

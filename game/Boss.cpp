@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <array>
 
+namespace shooter {
+
 namespace {
 
 // The first boss of the run, the one that shows the hint.
@@ -130,3 +132,5 @@ void Boss::fireStar() {
         m_star_count = m_stars_fired = m_star_delay_count = 0;
     }
 }
+
+} // namespace shooter

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The label of the boss's health display.
 inline const std::string BOSS_LABEL = "Boss:";
 
@@ -56,3 +58,5 @@ private:
     // Drifts start after 90 idle steps and last 45 to 110 steps.
     Drift m_drift{90, 45, 66, 0.15f};
 };
+
+} // namespace shooter

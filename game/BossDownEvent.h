@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace shooter {
+
 inline const std::string BOSS_DOWN_EVENT = "boss_down";
 
 // Broadcast through the world manager when the boss's health runs out, so
@@ -16,3 +18,5 @@ public:
 
     BossDownEvent() { setType(BOSS_DOWN_EVENT); }
 };
+
+} // namespace shooter

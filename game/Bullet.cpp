@@ -12,6 +12,8 @@
 #include "game/PlaySound.h"
 #include "game/ShotTarget.h"
 
+namespace shooter {
+
 namespace {
 
 bool eitherIs(const ks::Object* p_a, const ks::Object* p_b, const std::string& type) {
@@ -121,3 +123,5 @@ void Bullet::damageBoss(ks::Object* p_a, ks::Object* p_b) {
     if (ShotTarget* p_boss = asTarget(a_is_boss ? p_a : p_b))
         p_boss->takeShot();
 }
+
+} // namespace shooter

@@ -9,6 +9,8 @@ namespace ks {
 class EventCollision;
 }
 
+namespace shooter {
+
 // A shot: it flies in a straight line at its velocity and removes itself
 // when it leaves the world. It starts as an enemy shot with the "bullet"
 // sprite; whoever fires it sets its sprite, velocity, owner and altitude.
@@ -44,3 +46,5 @@ private:
     std::string m_owner;
     bool m_grazed = false;
 };
+
+} // namespace shooter

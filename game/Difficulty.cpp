@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace shooter {
+
 namespace {
 
 // Normal's numbers are the game's own since its first version.
@@ -40,3 +42,5 @@ Difficulty harder(Difficulty difficulty) {
 Difficulty easier(Difficulty difficulty) {
     return difficulty == Difficulty::HARD ? Difficulty::NORMAL : Difficulty::EASY;
 }
+
+} // namespace shooter

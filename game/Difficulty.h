@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shooter {
+
 // How hard a round is, chosen on the title screen. Normal is the game as it
 // has always been; Easy and Hard change only how often the enemies fire,
 // how fast the enemies' and the boss's shots fly, the boss's health and the
@@ -32,3 +34,5 @@ bool difficultyNamed(const char* name, Difficulty& difficulty);
 // The next level up or down, staying at the ends.
 Difficulty harder(Difficulty difficulty);
 Difficulty easier(Difficulty difficulty);
+
+} // namespace shooter

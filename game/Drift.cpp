@@ -5,6 +5,8 @@
 #include "engine/world/WorldManager.h"
 #include "game/RandomFraction.h"
 
+namespace shooter {
+
 Drift::Drift(int interval, int min_steps, int extra_steps, float speed)
     : m_interval(interval), m_min_steps(min_steps), m_extra_steps(extra_steps), m_speed(speed) {}
 
@@ -31,3 +33,5 @@ void Drift::start(ks::Object& object) {
     object.setDirection(ks::Vector(dx, randomSignedFraction()));
     object.setSpeed(m_speed);
 }
+
+} // namespace shooter

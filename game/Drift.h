@@ -4,6 +4,8 @@ namespace ks {
 class Object;
 }
 
+namespace shooter {
+
 // The aimless wandering of the enemies and the boss. While idle, each step
 // counts towards the interval; once it has passed, a drift starts with a 1 %
 // chance per step, in a random direction (unnormalised, so at most the speed
@@ -28,3 +30,5 @@ private:
     int m_extra_steps;
     float m_speed;
 };
+
+} // namespace shooter

@@ -9,6 +9,8 @@
 #include "game/GameObjectTypes.h"
 #include "game/RandomFraction.h"
 
+namespace shooter {
+
 Enemy::Enemy(const DifficultyRules& rules) : m_rules(rules) {
     setSprite("enemy");
     setType(ENEMY_TYPE);
@@ -41,3 +43,5 @@ void Enemy::fire() {
         return;
     m_fire_count = 0;
 }
+
+} // namespace shooter

@@ -4,6 +4,8 @@
 #include "game/Difficulty.h"
 #include "game/Drift.h"
 
+namespace shooter {
+
 // The common foe: a solid ship that drifts about at random and, once some
 // steps have passed since its last shot (30 on Normal), now and then fires
 // a single shot, a spread of four or a fan of nine downwards.
@@ -21,3 +23,5 @@ private:
     // Drifts start after 45 idle steps and last 15 to 60 steps.
     Drift m_drift{45, 15, 46, 0.1f};
 };
+
+} // namespace shooter

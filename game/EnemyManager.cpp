@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace shooter {
+
 EnemyManager::EnemyManager(Round* p_round)
     : m_p_round(p_round), m_rules(p_round ? p_round->getRules() : rulesOf(Difficulty::NORMAL)),
       m_boss_health(m_rules.boss_health) {
@@ -75,10 +77,15 @@ void EnemyManager::declareWin() {
     p_won->setViewString("YOU WON!");
     p_won->setDrawValue(false);
     p_won->setColor(ks::GREEN);
-    if (m_p_round)
-        m_p_round->end(RoundResult::Outcome::WON);
-    else
+    if (!m_p_round) {
         GameOver::create();
+        return;
+    }
+    m_p_round->end(RoundResult::Outcome::WON);
+    // The end screen, now in the world as the round ended, says it in its
+    // large banner: the small box goes with the rest of the boss's display,
+    // before it is ever drawn.
+    ks::WorldManager::getInstance().markForDelete(p_won);
 }
 
 void EnemyManager::bringInEnemy() {
@@ -102,3 +109,5 @@ void EnemyManager::bringInEnemy() {
     world.markForDelete(p_enemy);
     ks::LogManager::getInstance().writeLog("No free place for a new enemy: spawn skipped.");
 }
+
+} // namespace shooter

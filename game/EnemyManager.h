@@ -6,6 +6,9 @@
 namespace ks {
 class ViewObject;
 }
+
+namespace shooter {
+
 class Round;
 
 // The invisible organiser of a game's foes: one enemy at once, then one
@@ -47,3 +50,5 @@ private:
     ks::ViewObject* m_p_boss_view = nullptr;
     bool m_boss_pending = true;
 };
+
+} // namespace shooter

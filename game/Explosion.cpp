@@ -4,6 +4,8 @@
 #include "engine/presentation/Sprite.h"
 #include "engine/world/WorldManager.h"
 
+namespace shooter {
+
 Explosion* Explosion::at(ks::Vector position) {
     auto* p_explosion = new Explosion;
     p_explosion->setPosition(position);
@@ -24,3 +26,5 @@ int Explosion::eventHandler(const ks::Event* p_event) {
         ks::WorldManager::getInstance().markForDelete(this);
     return 1;
 }
+
+} // namespace shooter

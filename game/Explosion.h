@@ -2,6 +2,8 @@
 
 #include "engine/world/Object.h"
 
+namespace shooter {
+
 // The short animation left where a ship was hit or destroyed. It shows each
 // frame of the "explosion" sprite once, one per step, and then removes
 // itself; without the sprite it goes after its first step.
@@ -18,3 +20,5 @@ public:
 private:
     int m_time_to_live = 0;
 };
+
+} // namespace shooter

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace shooter {
+
 namespace {
 
 constexpr int RING_BULLETS = 25;
@@ -78,3 +80,5 @@ void fireRings(ks::Vector centre, int rings, float speed_scale) {
                        static_cast<float>(i) * RING_TURN_DEGREES);
     }
 }
+
+} // namespace shooter

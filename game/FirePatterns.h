@@ -5,6 +5,9 @@
 namespace ks {
 class Object;
 }
+
+namespace shooter {
+
 class Bullet;
 
 // The enemies' and the boss's shots. Every one is a Bullet owned by "Enemy";
@@ -30,3 +33,5 @@ Bullet* fireAimedStar(ks::Vector from, ks::Vector target, float speed_scale = 1.
 // wider than the one before; the first has a radius of 5 to 7 (one random
 // draw).
 void fireRings(ks::Vector centre, int rings, float speed_scale = 1.0f);
+
+} // namespace shooter

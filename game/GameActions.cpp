@@ -2,6 +2,8 @@
 
 #include "engine/io/InputManager.h"
 
+namespace shooter {
+
 namespace {
 
 using ks::Control;
@@ -22,29 +24,37 @@ Control pushed(GamepadAxis axis, int direction) { return Control::gamepadAxis(ax
 
 } // namespace
 
+const std::vector<ActionBinding>& gameActions() {
+    // Made at the first use: the action names are inline variables of a header.
+    static const std::vector<ActionBinding> ACTIONS = {
+        {LEFT_ACTION, {Key::LEFTARROW, Key::A, pushed(GamepadAxis::X, -1), pushed(GamepadAxis::POV_X, -1)}},
+        {RIGHT_ACTION, {Key::RIGHTARROW, Key::D, pushed(GamepadAxis::X, 1), pushed(GamepadAxis::POV_X, 1)}},
+        {UP_ACTION, {Key::UPARROW, Key::W, pushed(GamepadAxis::Y, -1), pushed(GamepadAxis::POV_Y, -1)}},
+        {DOWN_ACTION, {Key::DOWNARROW, Key::S, pushed(GamepadAxis::Y, 1), pushed(GamepadAxis::POV_Y, 1)}},
+        {FIRE_ACTION, {Key::Z, Key::COMMA, PAD_A}},
+        {BOMB_ACTION, {Key::X, Key::PERIOD, PAD_B}},
+        {SLOW_ACTION, {Key::LEFTSHIFT, Key::RIGHTSHIFT, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER}},
+        {SLOW_TOGGLE_ACTION, {Key::F}},
+        // Pause before start: P (and Start) does both, and the events of one
+        // control come in the order of declaration. The P that starts a game
+        // must not reach the pause screen that the new game has just made.
+        {PAUSE_ACTION, {Key::P, Key::ESCAPE, PAD_START}},
+        {QUIT_ACTION, {Key::Q, PAD_BACK}},
+        {START_ACTION, {Key::P, PAD_START}},
+        {REPLAY_ACTION, {Key::R, PAD_Y}},
+        {PRACTICE_ACTION, {Key::B}},
+        {SCORES_ACTION, {Key::H}},
+        {STOP_REPLAY_ACTION, {Key::Q, Key::ESCAPE, PAD_BACK}},
+        {OPTIONS_ACTION, {Key::M}},
+        {CHOOSE_ACTION, {Key::RETURN, PAD_A}},
+    };
+    return ACTIONS;
+}
+
 void declareGameActions() {
     ks::InputManager& input = ks::InputManager::getInstance();
-    input.declareAction(LEFT_ACTION,
-                        {Key::LEFTARROW, Key::A, pushed(GamepadAxis::X, -1), pushed(GamepadAxis::POV_X, -1)});
-    input.declareAction(RIGHT_ACTION,
-                        {Key::RIGHTARROW, Key::D, pushed(GamepadAxis::X, 1), pushed(GamepadAxis::POV_X, 1)});
-    input.declareAction(UP_ACTION, {Key::UPARROW, Key::W, pushed(GamepadAxis::Y, -1), pushed(GamepadAxis::POV_Y, -1)});
-    input.declareAction(DOWN_ACTION,
-                        {Key::DOWNARROW, Key::S, pushed(GamepadAxis::Y, 1), pushed(GamepadAxis::POV_Y, 1)});
-    input.declareAction(FIRE_ACTION, {Key::Z, Key::COMMA, PAD_A});
-    input.declareAction(BOMB_ACTION, {Key::X, Key::PERIOD, PAD_B});
-    input.declareAction(SLOW_ACTION, {Key::LEFTSHIFT, Key::RIGHTSHIFT, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER});
-    input.declareAction(SLOW_TOGGLE_ACTION, {Key::F});
-    // Pause before start: P (and Start) does both, and the events of one
-    // control come in the order of declaration. The P that starts a game
-    // must not reach the pause screen that the new game has just made.
-    input.declareAction(PAUSE_ACTION, {Key::P, Key::ESCAPE, PAD_START});
-    input.declareAction(QUIT_ACTION, {Key::Q, PAD_BACK});
-    input.declareAction(START_ACTION, {Key::P, PAD_START});
-    input.declareAction(REPLAY_ACTION, {Key::R, PAD_Y});
-    input.declareAction(PRACTICE_ACTION, {Key::B});
-    input.declareAction(SCORES_ACTION, {Key::H});
-    input.declareAction(STOP_REPLAY_ACTION, {Key::Q, Key::ESCAPE, PAD_BACK});
-    input.declareAction(OPTIONS_ACTION, {Key::M});
-    input.declareAction(CHOOSE_ACTION, {Key::RETURN, PAD_A});
+    for (const auto& [action, controls] : gameActions())
+        input.declareAction(action, controls);
 }
+
+} // namespace shooter

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/core/Control.h"
+
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace shooter {
 
 // The game's actions, by name: what the player does, whatever the keys,
 // buttons or gamepad controls bound to it. The settings file rebinds them
@@ -34,6 +40,14 @@ inline const std::string OPTIONS_ACTION = "options";
 // On the options screen: sets the chosen line's key, or resets the keys.
 inline const std::string CHOOSE_ACTION = "choose";
 
-// Declares every action with its default controls: the keys the game has
-// always had, and a gamepad's stick, directional pad and buttons.
+// An action and the controls bound to it.
+using ActionBinding = std::pair<std::string, std::vector<ks::Control>>;
+
+// Every action with the game's own controls, in the order of declaration:
+// the keys the game has always had, and a gamepad's stick, directional pad
+// and buttons.
+const std::vector<ActionBinding>& gameActions();
+// Declares every action with the game's own controls.
 void declareGameActions();
+
+} // namespace shooter

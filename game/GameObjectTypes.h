@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The type strings by which the game's objects recognise each other: the
 // bullet rules, the bomb and the game-over clean-up compare them.
 inline const std::string PLAYER_TYPE = "Player";
@@ -16,3 +18,5 @@ inline const std::string GAME_OVER_TYPE = "GameOver";
 inline const std::string PAUSE_SCREEN_TYPE = "PauseScreen";
 inline const std::string OPTIONS_SCREEN_TYPE = "OptionsScreen";
 inline const std::string VIEW_OBJECT_TYPE = "ViewObject";
+
+} // namespace shooter

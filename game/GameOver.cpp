@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+namespace shooter {
+
 namespace {
 
 // The banner's row (of its 11) left blank for the score line.
@@ -99,3 +101,5 @@ int GameOver::draw() {
     }
     return result;
 }
+
+} // namespace shooter

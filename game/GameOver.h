@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace shooter {
+
 // The end screen of a game: the large banner ("GAME OVER", or "YOU WON"
 // when the boss fell) in the middle of the screen for one run of its
 // animation, with the final score and its place in the high-score table it
@@ -48,3 +50,5 @@ private:
     std::optional<RoundResult> m_result;
     int m_time_to_live = 0;
 };
+
+} // namespace shooter

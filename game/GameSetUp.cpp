@@ -9,6 +9,7 @@
 
 #include <utility>
 
+namespace shooter {
 namespace {
 
 enum class AssetKind { SPRITE, SOUND, MUSIC };
@@ -64,15 +65,19 @@ int loadResources() {
 }
 
 } // namespace
+} // namespace shooter
 
+// The engine's entry into the game, outside the game's namespace because the
+// engine's main calls it by this name.
 void gameSetUp() {
-    loadResources();
-    declareGameActions();
-    PlayerOptions options;
-    OptionsFile().load(options);
+    shooter::loadResources();
+    shooter::declareGameActions();
+    shooter::PlayerOptions options;
+    shooter::OptionsFile().load(options);
     // A recording played back (--replay, --verify) means what its keys meant
-    // with the game's own: the player's keys are left out, the volumes kept.
+    // when it was made: the title binds the keys it noted in the player's
+    // place (LastGameReplay::programStarts); the volumes are the player's.
     options.apply(ks::Replay::getInstance().getMode() != ks::Replay::PLAYING);
-    ReplayControls::install();
-    new GameStart(std::move(options));
+    shooter::ReplayControls::install();
+    new shooter::GameStart(std::move(options));
 }

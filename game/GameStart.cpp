@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace shooter {
+
 namespace {
 
 // One element of the heads-up display, labelled with the tag its updates carry.
@@ -99,8 +101,8 @@ GameStart::GameStart(PlayerOptions options)
     m_p_music = ks::ResourceManager::getInstance().getMusic("music");
     stopMusic();
     // Made before the loop runs: its first step's input is the first recorded.
-    m_difficulty = LastGameReplay::startingDifficulty(loopStep());
-    LastGameReplay::titleShown(loopStep(), m_difficulty);
+    m_difficulty = LastGameReplay::programStarts(loopStep(), m_options);
+    LastGameReplay::titleShown(loopStep(), m_difficulty, m_options);
     setTitleReturn([this] { comeBack(); });
 }
 
@@ -111,7 +113,7 @@ void GameStart::comeBack() {
     log.writeLog("GameStart reached!");
     setActive(true);
     m_showing_scores = false;
-    LastGameReplay::titleShown(loopStep() + 1, m_difficulty);
+    LastGameReplay::titleShown(loopStep() + 1, m_difficulty, m_options);
     log.writeLog("isActive: %d", isActive() ? 1 : 0);
     stopMusic();
 }
@@ -121,7 +123,7 @@ int GameStart::eventHandler(const ks::Event* p_event) {
     // rest of that input at a step before its first.
     if (p_event->as<ks::EventStep>() && m_recording_restart_due) {
         m_recording_restart_due = false;
-        LastGameReplay::titleShown(loopStep() + 1, m_difficulty);
+        LastGameReplay::titleShown(loopStep() + 1, m_difficulty, m_options);
         return 1;
     }
     const auto* p_action = p_event->as<ks::EventAction>();
@@ -276,3 +278,5 @@ void GameStart::stopMusic() {
     if (m_p_music)
         m_p_music->stop();
 }
+
+} // namespace shooter

@@ -14,6 +14,8 @@ namespace ks {
 class Music;
 }
 
+namespace shooter {
+
 // The title screen and the switch that starts a game. It lives for the
 // whole run: while active it shows the "gamestart" sprite in the middle of
 // the screen with the keys, the best scores of the chosen difficulty below
@@ -94,3 +96,5 @@ private:
     // Kept until the next round starts: its objects are all gone by then.
     std::unique_ptr<Round> m_p_round;
 };
+
+} // namespace shooter

@@ -2,4 +2,8 @@
 
 #include "game/GameObjectTypes.h"
 
+namespace shooter {
+
 HeroBullet::HeroBullet(ks::Vector position) : Bullet(position) { setType(HERO_BULLET_TYPE); }
+
+} // namespace shooter

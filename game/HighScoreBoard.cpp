@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace shooter {
+
 namespace {
 
 // The columns of an entry's row, from its left: "10.  12345  2026-12-15".
@@ -91,3 +93,5 @@ std::string HighScoreBoard::today() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }
+
+} // namespace shooter

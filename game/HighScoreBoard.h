@@ -4,6 +4,8 @@
 #include "game/HighScoreFile.h"
 #include "game/HighScoreTable.h"
 
+namespace shooter {
+
 // The high scores the title screen shows: the table read from its file at
 // start-up, the finished games entered with the day's date and saved, and
 // two drawings of the table: the best three in a row below the title, and
@@ -44,3 +46,5 @@ private:
     HighScoreTable m_table;
     int m_latest = -1;
 };
+
+} // namespace shooter

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace shooter {
+
 namespace {
 
 // A table is a few hundred bytes; anything much longer is not one, and is
@@ -118,3 +120,5 @@ std::string HighScoreFile::asideName() const {
         name = base + "-" + std::to_string(n);
     return name;
 }
+
+} // namespace shooter

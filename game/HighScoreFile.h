@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The file that keeps the high-score table between runs. It is replaced
 // whole on every save (written under a temporary name, synced, renamed over
 // the old file), so a crash or a full disk leaves the old table intact. A
@@ -45,3 +47,5 @@ private:
     std::string m_path;
     bool m_writable = true;
 };
+
+} // namespace shooter

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+namespace shooter {
+
 namespace {
 
 bool allDigits(const std::string& text) {
@@ -95,3 +97,5 @@ bool HighScoreTable::isDate(const std::string& text) {
     const int m = std::stoi(month), d = std::stoi(day);
     return m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(std::stoi(year), m);
 }
+
+} // namespace shooter

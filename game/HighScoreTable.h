@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace shooter {
+
 // The ten best scores, best first, each with the date it was made. Equal
 // scores keep the order in which they came: an older score holds its place
 // against a new one of the same value.
@@ -41,3 +43,5 @@ public:
 private:
     std::vector<Entry> m_entries;
 };
+
+} // namespace shooter

@@ -3,8 +3,12 @@
 #include "engine/app/GameManager.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/Replay.h"
+#include "game/RecordedBindings.h"
 
 #include <filesystem>
+#include <utility>
+
+namespace shooter {
 
 namespace {
 
@@ -12,6 +16,9 @@ namespace {
 bool g_recording = false;
 // Whether the playback under way is this class's own.
 bool g_playing = false;
+// Whether the keys of the last game's recording are bound, in the player's
+// place, since its playback started.
+bool g_recorded_keys_bound = false;
 
 // The fact a recording starts with when the title's difficulty is not Normal.
 const char* const DIFFICULTY_FACT = "difficulty";
@@ -39,13 +46,19 @@ std::string LastGameReplay::fileName() {
 
 bool LastGameReplay::exists() { return std::filesystem::is_regular_file(fileName()); }
 
-void LastGameReplay::titleShown(int first_step, Difficulty difficulty) {
+void LastGameReplay::titleShown(int first_step, Difficulty difficulty, const PlayerOptions& options) {
+    if (g_recorded_keys_bound) {
+        g_recorded_keys_bound = false;
+        RecordedBindings::release();
+        options.apply();
+    }
     ks::Replay& replay = ks::Replay::getInstance();
     if (replay.getMode() != ks::Replay::OFF && !g_recording)
         return;
     replay.startRecording(first_step, ks::GameManager::getVersion());
     g_recording = true;
     noteDifficulty(difficulty, first_step);
+    RecordedBindings::note(first_step);
 }
 
 void LastGameReplay::gameEnded(int loop_step) {
@@ -85,17 +98,25 @@ int LastGameReplay::play(int first_step, Difficulty& difficulty, std::string& wh
     difficulty = difficultyAtStart(recording);
     ks::Replay::getInstance().startPlayback(recording, first_step, false);
     noteDifficulty(difficulty, first_step);
+    RecordedBindings::play(first_step);
+    g_recorded_keys_bound = true;
     ks::LogManager::getInstance().writeLog("LastGameReplay::play(): Playing back the last game (%d steps).",
                                            recording.steps);
     return 0;
 }
 
-Difficulty LastGameReplay::startingDifficulty(int loop_step) {
+Difficulty LastGameReplay::programStarts(int loop_step, PlayerOptions& options) {
     const ks::Replay& replay = ks::Replay::getInstance();
+    if (replay.getMode() == ks::Replay::RECORDING)
+        RecordedBindings::note(loop_step);
     if (replay.getMode() != ks::Replay::PLAYING)
         return Difficulty::NORMAL;
     const Difficulty difficulty = difficultyAtStart(replay.getRecording());
     noteDifficulty(difficulty, loop_step);
+    options.clearBindings();
+    for (auto& [action, controls] : RecordedBindings::of(replay.getRecording()))
+        options.bind(action, std::move(controls));
+    RecordedBindings::play(loop_step);
     return difficulty;
 }
 
@@ -108,3 +129,5 @@ void LastGameReplay::stop() {
     ks::Replay::getInstance().stop();
     ks::LogManager::getInstance().writeLog("LastGameReplay::stop(): Playback of the last game stopped.");
 }
+
+} // namespace shooter

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace shooter {
+
 namespace {
 
 // The options are a few lines; anything much longer is not them, and is not
@@ -61,3 +63,5 @@ int OptionsFile::save(const PlayerOptions& options) const {
     log().writeLog(2, "OptionsFile::save(): Options written to '%s'.", m_path.c_str());
     return 0;
 }
+
+} // namespace shooter

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace shooter {
+
 // The file that keeps the player's options between runs, in the player's
 // data folder beside the high scores. It is replaced whole on every save, as
 // the score file is. A file that cannot be read or holds anything but
@@ -34,3 +36,5 @@ public:
 private:
     std::string m_path;
 };
+
+} // namespace shooter

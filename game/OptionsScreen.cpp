@@ -1,10 +1,12 @@
 #include "game/OptionsScreen.h"
 
 #include "engine/app/GameManager.h"
+#include "engine/core/Config.h"
 #include "engine/core/LogManager.h"
 #include "engine/io/EventAction.h"
 #include "engine/io/EventKeyboard.h"
 #include "engine/io/InputManager.h"
+#include "engine/io/Replay.h"
 #include "engine/presentation/DisplayManager.h"
 #include "engine/world/WorldManager.h"
 #include "game/ActionKeys.h"
@@ -16,6 +18,8 @@
 #include <iterator>
 #include <utility>
 #include <vector>
+
+namespace shooter {
 
 namespace {
 
@@ -77,6 +81,18 @@ std::vector<ks::Control> withKey(const std::string& action, ks::Key key) {
     return controls;
 }
 
+// Whether ks-config.txt binds the action: its "action_NAME" wins over the
+// options (the engine applies it over every binding of the game), so a key
+// set here would do nothing. A playback sets the settings aside.
+bool boundBySettings(const std::string& action) {
+    if (ks::Replay::getInstance().getMode() == ks::Replay::PLAYING)
+        return false;
+    std::vector<ks::Control> controls;
+    std::string unknown;
+    const std::string setting = ks::Config::getInstance().getActionControls(action);
+    return !setting.empty() && ks::Control::listFromText(setting, controls, unknown);
+}
+
 } // namespace
 
 OptionsScreen::OptionsScreen(PlayerOptions& options, std::function<void()> closed)
@@ -111,6 +127,7 @@ int OptionsScreen::eventHandler(const ks::Event* p_event) {
 }
 
 void OptionsScreen::act(const ks::EventAction& event) {
+    m_notice.clear();
     const std::string& action = event.getAction();
     if (action == UP_ACTION)
         m_row = (m_row + rowCount() - 1) % rowCount();
@@ -142,7 +159,9 @@ void OptionsScreen::change(int direction) {
 
 void OptionsScreen::choose() {
     const Row& row = rows()[m_row];
-    if (row.kind == RowKind::KEY) {
+    if (row.kind == RowKind::KEY && boundBySettings(row.action)) {
+        m_notice = row.label + " is set by action_" + row.action + " in ks-config.txt: change it there";
+    } else if (row.kind == RowKind::KEY) {
         m_waiting_for_key = true;
     } else if (row.kind == RowKind::RESET_KEYS) {
         m_options.clearBindings();
@@ -177,7 +196,9 @@ void OptionsScreen::takeKey(ks::Key key) {
 }
 
 void OptionsScreen::close() {
-    OptionsFile().save(m_options);
+    // A replay shows what a player once set; the player's own file stays.
+    if (ks::Replay::getInstance().getMode() != ks::Replay::PLAYING)
+        OptionsFile().save(m_options);
     ks::LogManager::getInstance().writeLog("OptionsScreen: closed.");
     ks::WorldManager::getInstance().markForDelete(this);
     if (m_closed)
@@ -190,7 +211,9 @@ std::string OptionsScreen::valueOf(int row) const {
     case RowKind::SOUND: return volumeBar(m_options.getSoundVolume());
     case RowKind::MUTE: return m_options.isMuted() ? "on: no sound at all" : "off";
     case RowKind::KEY:
-        return m_waiting_for_key && row == m_row ? "press a key (Esc keeps the old)" : keysOf(rows()[row].action);
+        if (m_waiting_for_key && row == m_row)
+            return "press a key (Esc keeps the old)";
+        return keysOf(rows()[row].action) + (boundBySettings(rows()[row].action) ? "   (ks-config.txt)" : "");
     case RowKind::RESET_KEYS: return "";
     }
     return "";
@@ -219,5 +242,9 @@ int OptionsScreen::draw() {
                      keysOf(CHOOSE_ACTION) + "   set the key or reset      " + keysOf(OPTIONS_ACTION) + " or " +
                          keysOf(PAUSE_ACTION) + "   save and back",
                      ks::JUSTIFY_CENTER, ks::CYAN);
+    if (!m_notice.empty())
+        display.drawText(ks::Vector(centre.getX(), help + 2.0f), m_notice, ks::JUSTIFY_CENTER, ks::YELLOW);
     return 0;
 }
+
+} // namespace shooter

@@ -10,12 +10,17 @@ namespace ks {
 class EventAction;
 }
 
+namespace shooter {
+
 // The options, opened from the title screen: the music's and the sound
 // effects' volumes, mute, and the keys of the game's actions, one row each.
 // "up" and "down" choose a row; "left" and "right" change a volume or mute;
 // "choose" (Enter) on a key row waits for the next key, which becomes that
 // action's key (Escape keeps the old one), and on the last row gives every
-// action back the game's keys. A change applies at once. "options" (M) or
+// action back the game's keys. A change applies at once. An action that
+// ks-config.txt binds ("action_NAME") shows that binding, marked as the
+// file's, and takes no key here: the file's line would win over it; choosing
+// it says so. "options" (M) or
 // "pause" (P or Escape) closes the screen once the key that pressed it is let
 // go, so that no held or released key of it reaches the title: the options
 // are saved whole to the player's data folder, and the screen goes.
@@ -32,6 +37,9 @@ public:
 
     int getSelectedRow() const { return m_row; }
     bool isWaitingForKey() const { return m_waiting_for_key; }
+    // What the screen tells the player about the last choice (a key that
+    // the settings file sets); empty when nothing.
+    const std::string& getNotice() const { return m_notice; }
 
 private:
     void act(const ks::EventAction& event);
@@ -51,4 +59,8 @@ private:
     // The loop step whose actions are not this screen's: the one it opened
     // in (the key that opened it) and the one a key was taken in.
     int m_quiet_step;
+    // Shown below the screen's keys until the next action.
+    std::string m_notice;
 };
+
+} // namespace shooter

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace shooter {
+
 namespace {
 
 // The cells inside the box's sides.
@@ -124,3 +126,5 @@ void PauseScreen::resume() {
 }
 
 bool PauseScreen::inPlay() { return ks::WorldManager::getInstance().objectsOfType(GAME_OVER_TYPE).isEmpty(); }
+
+} // namespace shooter

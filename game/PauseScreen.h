@@ -7,6 +7,8 @@ class EventAction;
 class Music;
 } // namespace ks
 
+namespace shooter {
+
 // The pause of a game under way. The "pause" action (P or Escape) pauses and
 // resumes; the window losing the focus pauses too, and its return does not
 // resume, so the person comes back to the game as they left it. While paused
@@ -39,3 +41,5 @@ private:
 
     ks::Music* m_p_music;
 };
+
+} // namespace shooter

@@ -17,6 +17,8 @@
 #include "game/PlayerHitbox.h"
 #include "game/Round.h"
 
+namespace shooter {
+
 namespace {
 
 // Speed in fractions of a cell's pixels per step; focus halves it.
@@ -218,3 +220,5 @@ void Player::leave() {
 void Player::takeShot() { m_round.addPoints(Bullet::GRAZE_POINTS); }
 
 void Player::setScore(int score) { m_round.setScore(score); }
+
+} // namespace shooter

@@ -8,6 +8,9 @@
 namespace ks {
 class EventAction;
 }
+
+namespace shooter {
+
 class PlayerHitbox;
 class Round;
 
@@ -69,3 +72,5 @@ private:
     PlayerHitbox* m_p_hitbox;
     int m_invulnerable = 0;
 };
+
+} // namespace shooter

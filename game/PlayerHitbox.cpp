@@ -5,6 +5,8 @@
 #include "game/GameObjectTypes.h"
 #include "game/ShipHits.h"
 
+namespace shooter {
+
 namespace {
 
 bool isShip(const ks::Object* p_o) {
@@ -33,3 +35,5 @@ int PlayerHitbox::eventHandler(const ks::Event* p_event) {
 }
 
 void PlayerHitbox::takeShot() { m_ship.hit(true); }
+
+} // namespace shooter

@@ -3,6 +3,8 @@
 #include "engine/world/Object.h"
 #include "game/ShotTarget.h"
 
+namespace shooter {
+
 class ShipHits;
 
 // The small part of the ship that can be hurt. Shots that touch the ship
@@ -19,3 +21,5 @@ public:
 private:
     ShipHits& m_ship;
 };
+
+} // namespace shooter

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace shooter {
+
 namespace {
 
 const std::string MUSIC_VOLUME_KEY = "music_volume";
@@ -103,3 +105,5 @@ void PlayerOptions::apply(bool with_keys) const {
     for (const auto& [action, controls] : m_bindings)
         input.declareAction(action, controls);
 }
+
+} // namespace shooter

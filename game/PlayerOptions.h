@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace shooter {
+
 // What the player chose on the options screen: how loud the music and the
 // sound effects play, whether all sound is off, and the controls of the
 // actions the player bound anew (the others keep the game's own). It is kept
@@ -58,3 +60,5 @@ private:
     bool m_muted = false;
     std::vector<Binding> m_bindings;
 };
+
+} // namespace shooter

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace shooter {
+
 void ReplayControls::install() {
     ks::WorldManager::getInstance().setOverlay(draw);
     ks::InputManager::getInstance().setPlaybackControls(controlPressed);
@@ -48,3 +50,5 @@ void ReplayControls::controlPressed(ks::Control control) {
     else
         backToTitle();
 }
+
+} // namespace shooter

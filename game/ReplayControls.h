@@ -2,6 +2,8 @@
 
 #include "engine/core/Control.h"
 
+namespace shooter {
+
 // What the person watching the last game's replay sees and can do: "REPLAY"
 // in the bottom left corner for as long as it plays, and the "stop_replay"
 // action (Q or Escape) to stop it and go back to the title screen. A replay
@@ -19,3 +21,5 @@ public:
     // showing away and brings the title screen back.
     static void controlPressed(ks::Control control);
 };
+
+} // namespace shooter

@@ -7,6 +7,8 @@
 #include "game/GameOver.h"
 #include "game/HighScoreBoard.h"
 
+namespace shooter {
+
 namespace {
 
 void show(const std::string& label, int value, bool delta) {
@@ -67,3 +69,5 @@ void Round::end(RoundResult::Outcome outcome) {
         m_result.place = m_p_board->enter(m_score);
     GameOver::create(m_result);
 }
+
+} // namespace shooter

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace shooter {
+
 class HighScoreBoard;
 
 // The labels of the heads-up display the round keeps up to date; each
@@ -60,3 +62,5 @@ private:
     bool m_over = false;
     RoundResult m_result;
 };
+
+} // namespace shooter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shooter {
+
 // How a round ended and what it came to: what the end screen is given to
 // show, and what a replay checks.
 struct RoundResult {
@@ -25,3 +27,5 @@ struct RoundResult {
     int place = -1;
     bool practice = false;
 };
+
+} // namespace shooter

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shooter {
+
 // What the ship's hitbox reports to the ship it belongs to, so that the
 // hitbox needs to know nothing else of the ship.
 class ShipHits {
@@ -10,3 +12,5 @@ public:
     // foe (without).
     virtual void hit(bool penalty) = 0;
 };
+
+} // namespace shooter

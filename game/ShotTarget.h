@@ -1,5 +1,7 @@
 #pragma once
 
+namespace shooter {
+
 // Something a shot acts on when the two touch: the boss loses health, the
 // ship is grazed, its hitbox is hit. The shot decides from the types and its
 // owner whether a rule applies and what is removed; the target then applies
@@ -12,3 +14,5 @@ public:
     // A shot of the other side has touched this object.
     virtual void takeShot() = 0;
 };
+
+} // namespace shooter

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace shooter {
+
 std::string WholeFile::folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -41,3 +43,5 @@ WholeFile::Replacement WholeFile::replace(const std::string& path, const std::st
         result.folder_sync_error = ks::platform::lastFileError();
     return result;
 }
+
+} // namespace shooter

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace shooter {
+
 // A small file that the game keeps between runs (the score tables, the
 // player's options), read whole and replaced whole or not at all: the new
 // text is written under a temporary name beside the file, synced, and
@@ -38,3 +40,5 @@ public:
     // as it was.
     static Replacement replace(const std::string& path, const std::string& text);
 };
+
+} // namespace shooter

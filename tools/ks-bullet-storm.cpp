@@ -48,6 +48,10 @@
 #include <iterator>
 #include <string>
 
+using shooter::BULLET_TYPE;
+using shooter::fireRings;
+using shooter::GAME_START_TYPE;
+
 namespace {
 
 constexpr int DEFAULT_BULLETS = 2000;

@@ -19,9 +19,9 @@
 #include "engine/core/LogManager.h"
 #include "engine/io/InputManager.h"
 #include "engine/io/Replay.h"
-#include "engine/world/ViewObject.h"
 #include "game/Boss.h"
 #include "game/GameObjectTypes.h"
+#include "game/GameOver.h"
 #include "tools/support/GameBot.h"
 #include "tools/support/ToolEngine.h"
 
@@ -30,6 +30,15 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using shooter::Boss;
+using shooter::BOSS_TYPE;
+using shooter::GAME_OVER_TYPE;
+using shooter::GAME_START_TYPE;
+using shooter::GameOver;
+using shooter::Player;
+using shooter::PLAYER_TYPE;
+using shooter::RoundResult;
 
 namespace {
 
@@ -171,14 +180,10 @@ public:
     }
 
 private:
-    // Whether the game shows that the boss fell.
+    // Whether the game's end screen says that the boss fell.
     static bool wonShown() {
-        const ks::ObjectList views = ks::WorldManager::getInstance().objectsOfType(VIEW_OBJECT_TYPE);
-        for (ks::ObjectListIterator it(&views); !it.isDone(); it.next())
-            if (const auto* p_view = dynamic_cast<const ks::ViewObject*>(it.currentObject()))
-                if (p_view->getViewString() == "YOU WON!")
-                    return true;
-        return false;
+        const auto* p_end = dynamic_cast<const GameOver*>(first(GAME_OVER_TYPE));
+        return p_end && p_end->getResult() && p_end->getResult()->outcome == RoundResult::Outcome::WON;
     }
 
     void quit() {

@@ -99,6 +99,7 @@ void InputManager::shutDown() {
     if (m_screen_input && DisplayManager::getInstance().isStarted())
         m_screen_input->stop();
     m_screen_input.reset();
+    m_action_settings_used = true;
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -285,7 +286,7 @@ void InputManager::beginActionStep() const {
 
 int InputManager::declareAction(const std::string& name, std::vector<Control> controls) {
     LogManager& log = LogManager::getInstance();
-    const std::string setting = Config::getInstance().getActionControls(name);
+    const std::string setting = m_action_settings_used ? Config::getInstance().getActionControls(name) : "";
     if (!setting.empty()) {
         std::vector<Control> bound;
         std::string unknown;

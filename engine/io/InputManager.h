@@ -109,6 +109,11 @@ public:
     bool wasActionReleased(const std::string& name) const { return m_actions.wasReleased(name); }
     /// The declared actions and their controls.
     const ActionMap& getActions() const { return m_actions; }
+    /// Whether the settings' "action_NAME" bind actions (they do unless set
+    /// otherwise). Set aside, declareAction binds exactly the controls it is
+    /// given: a replay's playback binds what its recording was made with,
+    /// whatever the settings say by then. They bind again after shutDown.
+    void setActionSettingsUsed(bool used) { m_action_settings_used = used; }
     /// @}
 
 private:
@@ -142,6 +147,7 @@ private:
     mutable ActionMap m_actions;
     mutable int m_action_step = -1;
     bool m_action_settings_checked = false;
+    bool m_action_settings_used = true;
 
     std::unique_ptr<InputSource> m_screen_input;
     std::function<void()> m_input_source;

@@ -5,6 +5,8 @@
 #include "game/GameActions.h"
 #include "tests/game/GameTest.h"
 
+using shooter::keysOf;
+
 namespace {
 
 using ks::Key;

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+using shooter::GameStart;
+using shooter::Player;
+
 namespace {
 
 class ActionsWindowTest : public WindowGameTest {

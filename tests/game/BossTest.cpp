@@ -4,6 +4,8 @@
 #include "tests/game/FoeTest.h"
 #include "tests/game/ScriptedRandom.h"
 
+using shooter::Boss;
+
 namespace {
 
 using ks::Vector;

@@ -3,12 +3,18 @@
 // lowered for the test) and back to the title screen, with nothing of the
 // game left behind.
 #include "game/EnemyManager.h"
+#include "game/GameOver.h"
 #include "tests/game/Bot.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/TextAssertions.h"
 
 #include <iostream>
 #include <map>
+
+using shooter::EnemyManager;
+using shooter::GameOver;
+using shooter::Player;
+using shooter::RoundResult;
 
 namespace {
 
@@ -42,7 +48,10 @@ TEST_F(BotGameTest, ABotPlaysPastTheBossToItsFallAndBackToTheTitle) {
     const std::string log = env.readLog();
     ASSERT_TRUE(kstest::contains(log, "New boss created."));
     ASSERT_TRUE(kstest::contains(log, "Boss health depleted!"));
-    ASSERT_NE(display("YOU WON!"), nullptr) << "the game ended some other way after " << steps << " steps";
+    const auto* p_end = game->find<GameOver>("GameOver");
+    ASSERT_TRUE(p_end && p_end->getResult() && p_end->getResult()->outcome == RoundResult::Outcome::WON)
+        << "the game ended some other way after " << steps << " steps";
+    EXPECT_EQ(display("YOU WON!"), nullptr) << "the end screen keeps the small box under its banner";
     EXPECT_GT(steps, EnemyManager::BOSS_STEP);
     EXPECT_GT(game->find<Player>("Player")->getScore(), 0);
     std::cout << "The boss fell after " << steps << " steps; the ship had " << game->find<Player>("Player")->getLives()

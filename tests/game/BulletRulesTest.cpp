@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+using shooter::Boss;
+using shooter::Bullet;
+using shooter::Enemy;
+using shooter::HeroBullet;
+
 namespace {
 
 using ks::Vector;

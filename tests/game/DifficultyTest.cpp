@@ -12,6 +12,19 @@
 
 #include <filesystem>
 
+using shooter::Boss;
+using shooter::Difficulty;
+using shooter::DifficultyRules;
+using shooter::Enemy;
+using shooter::GameOver;
+using shooter::GameStart;
+using shooter::HighScoreFile;
+using shooter::HighScoreTable;
+using shooter::LastGameReplay;
+using shooter::nameOf;
+using shooter::Player;
+using shooter::rulesOf;
+
 namespace {
 
 using ks::Key;

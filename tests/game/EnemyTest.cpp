@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <utility>
 
+using shooter::Boss;
+using shooter::Enemy;
+using shooter::EnemyManager;
+
 namespace {
 
 using ks::Vector;

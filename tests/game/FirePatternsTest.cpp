@@ -13,6 +13,15 @@
 #include <cmath>
 #include <vector>
 
+using shooter::Bullet;
+using shooter::fireAimedStar;
+using shooter::fireFan;
+using shooter::fireRings;
+using shooter::fireSingle;
+using shooter::fireSpread;
+using shooter::Player;
+using shooter::rotate;
+
 namespace {
 
 using ks::Vector;

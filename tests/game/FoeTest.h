@@ -47,7 +47,7 @@ protected:
 
     // A player's shot landing on the target, as the world reports it.
     static void shootAt(ks::Object* p_target) {
-        auto* p_shot = new Bullet(p_target->getPosition());
+        auto* p_shot = new shooter::Bullet(p_target->getPosition());
         p_shot->setOwner("Player");
         const ks::EventCollision collision(p_shot, p_target, p_target->getPosition());
         p_shot->eventHandler(&collision);

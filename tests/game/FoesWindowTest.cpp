@@ -9,6 +9,9 @@
 
 #include <functional>
 
+using shooter::Bullet;
+using shooter::Player;
+
 namespace {
 
 using ks::Vector;

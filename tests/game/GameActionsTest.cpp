@@ -3,6 +3,8 @@
 // nothing at all.
 #include "tests/game/GameTest.h"
 
+using shooter::Player;
+
 namespace {
 
 using ks::Key;

@@ -10,6 +10,13 @@
 #include "game/HeroBullet.h"
 #include "tests/game/GameTest.h"
 
+using shooter::Bullet;
+using shooter::Explosion;
+using shooter::GameOver;
+using shooter::GameStart;
+using shooter::HeroBullet;
+using shooter::Player;
+
 namespace {
 
 using ks::Key;

@@ -12,6 +12,11 @@
 
 #include <map>
 
+using shooter::EnemyManager;
+using shooter::GameStart;
+using shooter::PauseScreen;
+using shooter::Player;
+
 namespace {
 
 using ks::Key;

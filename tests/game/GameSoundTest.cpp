@@ -19,6 +19,10 @@
 #include <iostream>
 #include <thread>
 
+using shooter::Bullet;
+using shooter::EnemyManager;
+using shooter::Player;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -23,10 +23,10 @@ protected:
     virtual std::filesystem::path dataFolder() const { return kstest::sourceDir() / "data"; }
 
     // Presses P on the title screen and runs that step; the new player.
-    Player* startGame() {
+    shooter::Player* startGame() {
         game->tap(ks::Key::P);
         game->step();
-        return game->find<Player>("Player");
+        return game->find<shooter::Player>("Player");
     }
 
     // Takes the enemy manager and its enemies out of the running game, for
@@ -74,5 +74,5 @@ protected:
         removeFoes();
     }
 
-    Player* player = nullptr;
+    shooter::Player* player = nullptr;
 };

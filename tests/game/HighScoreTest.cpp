@@ -14,6 +14,12 @@
 #include <filesystem>
 #include <vector>
 
+using shooter::GameStart;
+using shooter::HighScoreBoard;
+using shooter::HighScoreFile;
+using shooter::HighScoreTable;
+using shooter::Player;
+
 namespace {
 
 namespace fs = std::filesystem;

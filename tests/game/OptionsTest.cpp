@@ -2,7 +2,9 @@
 // whole in the player's data folder beside the scores, and is read back and
 // applied when the game starts again; a file that holds anything but options
 // is ignored with a log line.
+#include "engine/io/EventKeyboard.h"
 #include "engine/io/InputManager.h"
+#include "engine/io/Replay.h"
 #include "engine/presentation/ResourceManager.h"
 #include "game/ActionKeys.h"
 #include "game/GameStart.h"
@@ -12,8 +14,16 @@
 #include "game/PlayerOptions.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/LogMessages.h"
+#include "tests/support/TextAssertions.h"
 
+#include <algorithm>
 #include <filesystem>
+
+using shooter::GameStart;
+using shooter::keysOf;
+using shooter::LastGameReplay;
+using shooter::OptionsScreen;
+using shooter::PlayerOptions;
 
 namespace {
 
@@ -128,6 +138,61 @@ TEST_F(OptionsTest, AHeldKeyClosesTheScreenWhenLetGoAndTheLastGameStillPlaysBack
     EXPECT_TRUE(LastGameReplay::isPlaying()) << "the last game's recording is broken: " << env.readLog();
 }
 
+TEST_F(OptionsTest, TheLastGameRecordedUnderRemappedKeysPlaysBackWithThemAfterTheKeysChangeBack) {
+    press(Key::M);
+    press(Key::DOWNARROW, 7); // the fire key's row
+    press(Key::RETURN);
+    press(Key::C);
+    press(Key::ESCAPE);
+    ASSERT_EQ(keysOf("fire"), "C");
+    // A game with C held for 200 steps, its keys handed in as each step reads
+    // its input, as the window hands them in: the last game's recording holds
+    // them at the steps that acted on them.
+    int step = 0;
+    ks::InputManager& input = ks::InputManager::getInstance();
+    input.setInputSource([&step, &input] {
+        const auto key = [&input](Key code, ks::KeyboardAction action) {
+            ks::EventKeyboard event;
+            event.setKey(code);
+            event.setKeyboardAction(action);
+            input.deliver(event);
+        };
+        ++step;
+        if (step == 1 || step == 240) // P starts the game, Q ends it
+            key(step == 1 ? Key::P : Key::Q, ks::KEY_PRESSED);
+        if (step >= 20 && step < 220)
+            key(Key::C, step == 20 ? ks::KEY_PRESSED : ks::KEY_DOWN);
+        if (step == 220)
+            key(Key::C, ks::KEY_RELEASED);
+    });
+    game->step(320);
+    input.setInputSource({});
+    ASSERT_TRUE(title()->isActive());
+    const std::string recording = kstest::readFile(LastGameReplay::fileName());
+    EXPECT_TRUE(kstest::contains(recording, "\nf 0 action_fire C|PAD_BUTTON0\n")) << recording;
+
+    press(Key::M);
+    press(Key::UPARROW); // round the top to the last row: every key as the game's own
+    press(Key::RETURN);
+    press(Key::ESCAPE);
+    ASSERT_EQ(keysOf("fire"), "Z or ,");
+    press(Key::R);
+    ASSERT_TRUE(LastGameReplay::isPlaying());
+    int most_shots = 0;
+    for (int played = 0; played < 1000 && LastGameReplay::isPlaying(); ++played) {
+        game->step();
+        most_shots = std::max(most_shots, game->countOf("HeroBullet"));
+    }
+    EXPECT_GT(most_shots, 0) << "the recorded C did not fire in the playback";
+    // The keys, the score and the lives as recorded. (The world's checksum
+    // counts the objects made since the program started, of which a
+    // playback in the same run has made more: --verify checks it.)
+    EXPECT_GE(ks::Replay::getInstance().getMatchedFacts(), 3) << ks::Replay::getInstance().getDifference();
+    game->step(70);
+    ASSERT_TRUE(title()->isActive());
+    EXPECT_EQ(keysOf("fire"), "Z or ,") << "the player's keys after the playback";
+}
+
 TEST_F(OptionsTest, TextThatIsNotOptionsIsRefusedWhole) {
     struct Case {
         const char* text;
@@ -151,6 +216,34 @@ TEST_F(OptionsTest, TextThatIsNotOptionsIsRefusedWhole) {
         EXPECT_EQ(options.getMusicVolume(), 50) << c.text << ": the options changed";
         EXPECT_TRUE(options.getBindings().empty()) << c.text;
     }
+}
+
+class SettingsBoundOptionsTest : public OptionsTest {
+protected:
+    void SetUp() override {
+        game = std::make_unique<kstest::GameDriver>(env, dataFolder(), kstest::GameDriver::Display::Headless,
+                                                    "action_fire:V,\n");
+    }
+};
+
+TEST_F(SettingsBoundOptionsTest, AKeyThatKsConfigSetsTakesNoKeyHereAndTheScreenSaysWhy) {
+    press(Key::M);
+    press(Key::DOWNARROW, 7); // the fire key's row
+    press(Key::RETURN);
+    EXPECT_FALSE(screen()->isWaitingForKey());
+    EXPECT_EQ(screen()->getNotice(), "Fire is set by action_fire in ks-config.txt: change it there");
+    press(Key::C);
+    EXPECT_EQ(keysOf("fire"), "V");
+
+    press(Key::DOWNARROW); // bomb's row, which the file leaves alone
+    EXPECT_EQ(screen()->getNotice(), "");
+    press(Key::RETURN);
+    EXPECT_TRUE(screen()->isWaitingForKey());
+    press(Key::C);
+    EXPECT_EQ(keysOf("bomb"), "C");
+    press(Key::ESCAPE);
+    EXPECT_EQ(kstest::readFile(optionsPath()),
+              "music_volume:100,\nsound_volume:100,\nmute:false,\naction_bomb:C|PAD_BUTTON1,\n");
 }
 
 class BrokenOptionsTest : public OptionsTest {

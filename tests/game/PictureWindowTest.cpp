@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+using shooter::Player;
+
 namespace {
 
 using PictureWindowTest = WindowGameTest;

@@ -10,6 +10,11 @@
 #include <tuple>
 #include <vector>
 
+using shooter::Bullet;
+using shooter::GameOver;
+using shooter::Player;
+using shooter::PlayerHitbox;
+
 namespace {
 
 using ks::Key;

@@ -14,6 +14,14 @@
 
 #include <string>
 
+using shooter::AddPointsEvent;
+using shooter::GameOver;
+using shooter::GameStart;
+using shooter::LastGameReplay;
+using shooter::Player;
+using shooter::ReplayControls;
+using shooter::RoundResult;
+
 namespace {
 
 using ks::Key;

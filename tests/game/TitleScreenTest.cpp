@@ -5,6 +5,9 @@
 #include "game/GameStart.h"
 #include "tests/game/GameTest.h"
 
+using shooter::GameStart;
+using shooter::Player;
+
 namespace {
 
 using ks::Key;

@@ -55,6 +55,13 @@ TEST_F(ReplayProgramTest, TheGoldenReplaysComeOutAsRecorded) {
     }
 }
 
+TEST_F(ReplayProgramTest, ARecordingWithNoKeysNotedPlaysWithTheGamesOwnWhateverTheSettingsAndOptionsSay) {
+    env.writeConfig("frame_time:33,\naction_fire:V,\n");
+    kstest::writeFile(env.dir() / "options.txt", "music_volume:100,\nsound_volume:100,\nmute:false,\naction_bomb:Z,\n");
+    const kstest::ToolRun run = verify(golden("lost-game"));
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+}
+
 TEST_F(ReplayProgramTest, AGameThatComesOutOtherwiseFailsAtItsFirstDifferingStep) {
     const std::string text = kstest::readFile(golden("lost-game"));
     std::smatch score;

@@ -12,7 +12,6 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -92,6 +91,45 @@ TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePictur
         }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(lit, 1000) << "the picture shows the game";
+}
+
+TEST_F(ReplayWindowTest, AGameRecordedUnderARemappedFireKeyVerifiesWithTheGamesOwnKeysBack) {
+    const std::filesystem::path options = env.dir() / "options.txt";
+    kstest::writeFile(options, "music_volume:100,\nsound_volume:100,\nmute:false,\naction_fire:C|PAD_BUTTON0,\n");
+    {
+        kstest::GameProcess game = start({"--record", replay});
+        const unsigned long window = waitForWindow();
+        ASSERT_NE(window, 0u) << env.readLog();
+        ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
+        kstest::FrameCounter frames(window);
+        kstest::xdotool("key p");
+        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "New player created."); }, 20s));
+        kstest::xdotool("keydown c");
+        ASSERT_TRUE(frames.waitForFrames(40));
+        kstest::xdotool("keyup c key q");
+        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "GameStart reached!"); }, 60s));
+        kstest::sendCloseRequest(window);
+        ASSERT_EQ(game.waitForExit(30s), std::optional<int>(0)) << env.readLog();
+    }
+    const std::string recording = kstest::readFile(replay);
+    const std::string keys_noted = "f 0 action_fire C|PAD_BUTTON0\n";
+    ASSERT_TRUE(kstest::contains(recording, "\n" + keys_noted)) << recording;
+
+    // The player's keys are the game's own again.
+    std::filesystem::remove(options);
+    const kstest::ToolRun verified =
+        kstest::runTool("kestrune-game", {"--verify", replay}, kstest::sourceDir() / "data");
+    EXPECT_EQ(verified.status, 0) << verified.output << verified.errors;
+    EXPECT_TRUE(kstest::contains(verified.output, "4 facts as recorded"));
+
+    // Without the note the same keys play with the game's own: C fires no
+    // more, and the game comes out otherwise.
+    std::string unnoted = recording;
+    unnoted.erase(unnoted.find(keys_noted), keys_noted.size());
+    kstest::writeFile(replay, unnoted);
+    const kstest::ToolRun without =
+        kstest::runTool("kestrune-game", {"--verify", replay}, kstest::sourceDir() / "data");
+    EXPECT_EQ(without.status, 1) << without.output << without.errors;
 }
 
 } // namespace

@@ -22,6 +22,9 @@
 #include <random>
 #include <vector>
 
+using shooter::BOSS_TYPE;
+using shooter::PLAYER_TYPE;
+
 // Under AddressSanitizer freed memory waits in a quarantine before it is
 // reused; a small one fills early, so the resident memory of the middle and
 // the end of the run compare what the game holds, not what the quarantine

@@ -28,7 +28,7 @@ public:
     void setFocusing(bool focusing) { m_focusing = focusing; }
 
     // Chooses the keys for the next step.
-    void decide(const Player& player) {
+    void decide(const shooter::Player& player) {
         const ks::Vector ship = player.getPosition();
         int move = 0;
         if (const float threat = nearestThreat(ship, 5); !std::isnan(threat))
@@ -64,7 +64,7 @@ private:
     static float nearestThreat(ks::Vector ship, int steps) {
         const ks::ObjectList shots = objectsOfType("Bullet");
         for (ks::ObjectListIterator it(&shots); !it.isDone(); it.next()) {
-            auto* p_shot = dynamic_cast<Bullet*>(it.currentObject());
+            auto* p_shot = dynamic_cast<shooter::Bullet*>(it.currentObject());
             if (!p_shot || p_shot->getOwner() != "Enemy")
                 continue;
             for (int ahead = 0; ahead <= steps; ++ahead) {
