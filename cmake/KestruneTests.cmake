@@ -10,9 +10,19 @@ include(GoogleTest)
 # its full debug information cost much of a build's time and make the
 # engine it checks (built as configured) no different. In an optimised
 # build the tests compile lighter, with line tables for their traces.
+# The headers that nearly every test includes are compiled once, for the
+# test support library, and every test program reuses them.
 function(kestrune_test_target target)
   kestrune_warnings(${target})
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g1>)
+  if(target STREQUAL kestrune-test-support)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <algorithm> <filesystem> <functional> <string> <vector>)
+    # clang checks a precompiled header against the time it was made, which
+    # a copy from ccache does not keep.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kestrune-test-support)
+  endif()
 endfunction()
 
 file(GLOB KESTRUNE_TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
@@ -114,7 +124,7 @@ gtest_discover_tests(tests-soak
 # steps: the check first makes sure that the linker really left the game
 # manager out.
 add_executable(tests-step-without-game-loop ${PROJECT_SOURCE_DIR}/tests/program/unlinked/step-without-game-loop.cpp)
-kestrune_test_target(tests-step-without-game-loop)
+kestrune_warnings(tests-step-without-game-loop)
 target_link_libraries(tests-step-without-game-loop PRIVATE Kestrune::kestrune)
 add_test(NAME program.step-without-game-loop COMMAND bash -c
   "! nm -C \"$1\" | grep -q 'ks::GameManager::' && ! nm -C \"$1\" | grep -q 'ks::InputManager::' && \"$1\""

@@ -114,7 +114,8 @@ TEST_F(WorldManagerTest, AnObjectMadeWhileTheWorldIsStoppedStaysOutsideIt) {
     Object* p_outsider = new Object;
     world.startUp();
     EXPECT_EQ(countInLog("WorldManager::insertObject(): Warning! Not adding Object 1"), 1);
-    EXPECT_EQ(countInLog(std::string(30, ' ') + "because WorldManager not started."), 1);
+    const std::string continued_line(30, ' ');
+    EXPECT_EQ(countInLog(continued_line + "because WorldManager not started."), 1);
     EXPECT_TRUE(world.getAllObjects(true).isEmpty());
     delete p_outsider;
 }
