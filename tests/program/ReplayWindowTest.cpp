@@ -12,6 +12,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,6 +31,26 @@ protected:
         kstest::waitUntil([&] { return !(windows = kstest::findWindows("Kestrune")).empty(); }, 20s);
         return windows.empty() ? 0 : windows[0];
     }
+    // Waits for the game's window, gives it the focus and starts a game with
+    // P; the window, or 0 when any of that failed.
+    unsigned long startPlaying() const {
+        const unsigned long window = waitForWindow();
+        if (window == 0 || !kstest::xdotool("windowfocus --sync " + std::to_string(window)))
+            return 0;
+        kstest::xdotool("key p");
+        const bool playing =
+            kstest::waitUntil([&] { return kstest::contains(env.readLog(), "New player created."); }, 20s);
+        return playing ? window : 0;
+    }
+    // Q ends the game, which notes its facts; then the window is closed. The
+    // game's exit status, or none when it did not get that far.
+    std::optional<int> quitAndClose(kstest::GameProcess& game, unsigned long window) const {
+        kstest::xdotool("key q");
+        if (!kstest::waitUntil([&] { return kstest::contains(env.readLog(), "GameStart reached!"); }, 60s))
+            return std::nullopt;
+        kstest::sendCloseRequest(window);
+        return game.waitForExit(30s);
+    }
     std::string picture(const char* name) const { return (env.dir() / name).string(); }
 
     kstest::TestEnvironment env;
@@ -39,12 +61,9 @@ TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePictur
     {
         kstest::GameProcess game =
             start({"--record", replay, "--capture", std::to_string(CAPTURED_STEP), picture("recorded.png")});
-        const unsigned long window = waitForWindow();
+        const unsigned long window = startPlaying();
         ASSERT_NE(window, 0u) << env.readLog();
-        ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
         kstest::FrameCounter frames(window);
-        kstest::xdotool("key p");
-        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "New player created."); }, 20s));
         // Some steps of each: the game's own frames count them.
         kstest::xdotool("keydown z keydown Left");
         ASSERT_TRUE(frames.waitForFrames(15));
@@ -56,11 +75,7 @@ TEST_F(ReplayWindowTest, AGamePlayedInTheWindowVerifiesAndReplaysToTheSamePictur
         kstest::xdotool("keyup Right keyup z");
         ASSERT_TRUE(kstest::waitUntil([&] { return std::filesystem::exists(picture("recorded.png")); }, 60s))
             << env.readLog();
-        // Q ends the game, which notes its facts; then the window is closed.
-        kstest::xdotool("key q");
-        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "GameStart reached!"); }, 60s));
-        kstest::sendCloseRequest(window);
-        ASSERT_EQ(game.waitForExit(30s), std::optional<int>(0)) << env.readLog();
+        ASSERT_EQ(quitAndClose(game, window), std::optional<int>(0)) << env.readLog();
     }
     const std::string recorded_log = env.readLog();
     ASSERT_TRUE(kstest::contains(recorded_log, "New player created.")) << recorded_log;
@@ -98,18 +113,13 @@ TEST_F(ReplayWindowTest, AGameRecordedUnderARemappedFireKeyVerifiesWithTheGamesO
     kstest::writeFile(options, "music_volume:100,\nsound_volume:100,\nmute:false,\naction_fire:C|PAD_BUTTON0,\n");
     {
         kstest::GameProcess game = start({"--record", replay});
-        const unsigned long window = waitForWindow();
+        const unsigned long window = startPlaying();
         ASSERT_NE(window, 0u) << env.readLog();
-        ASSERT_TRUE(kstest::xdotool("windowfocus --sync " + std::to_string(window)));
         kstest::FrameCounter frames(window);
-        kstest::xdotool("key p");
-        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "New player created."); }, 20s));
         kstest::xdotool("keydown c");
         ASSERT_TRUE(frames.waitForFrames(40));
-        kstest::xdotool("keyup c key q");
-        ASSERT_TRUE(kstest::waitUntil([&] { return kstest::contains(env.readLog(), "GameStart reached!"); }, 60s));
-        kstest::sendCloseRequest(window);
-        ASSERT_EQ(game.waitForExit(30s), std::optional<int>(0)) << env.readLog();
+        kstest::xdotool("keyup c");
+        ASSERT_EQ(quitAndClose(game, window), std::optional<int>(0)) << env.readLog();
     }
     const std::string recording = kstest::readFile(replay);
     const std::string keys_noted = "f 0 action_fire C|PAD_BUTTON0\n";
