@@ -26,9 +26,15 @@ std::string readAndWrite(const std::string& text) {
 // carry (a box is read in whole spaces, so -0.5 comes back as 0), but from
 // then on nothing may change: a third T reading the second text must write
 // it exactly again.
+// Only the first reading and writing are traced. The later ones read text
+// the T wrote, which the fuzzer gives as input as well (the seeds are such
+// texts): their trace would format the same lines with the same kind of
+// arguments again, at a line per element for every key looked up.
 template <class T>
 void checkRoundTrip(const std::string& text) {
-    const std::string settled = readAndWrite<T>(readAndWrite<T>(text));
+    const std::string written = readAndWrite<T>(text);
+    endTrace();
+    const std::string settled = readAndWrite<T>(written);
     const std::string again = readAndWrite<T>(settled);
     if (again != settled)
         fail(("written attributes do not read back the same:\n  " + settled + "\n  " + again).c_str());
