@@ -9,6 +9,10 @@
 // Every data event must announce a size from 4 to the maximum, the message
 // read must begin with that size, and a peer that has gone must be dropped
 // once its complete messages are read.
+// A peer that stays keeps its connection for the next input: opening,
+// accepting and closing one per input cost more than the reading fuzzed.
+// What an input leaves waiting is read away before the next begins, so that
+// every input meets a fresh stream of messages.
 #include "engine/io/EventNetwork.h"
 #include "engine/io/MessageSize.h"
 #include "engine/io/NetworkManager.h"
@@ -16,7 +20,10 @@
 #include "fuzz/support/FuzzSupport.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,6 +63,9 @@ public:
 
 MessageReader* g_reader = nullptr;
 int g_port = 0;
+// The peer's end of the connection kept from the last input; -1 when there
+// is none.
+int g_peer = -1;
 
 // The game loop's polling, bounded: rounds while a connection had a
 // message. Whether any had one.
@@ -95,6 +105,11 @@ int connectPeer() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // Every piece goes out as it is sent, as the script cuts it, rather than
+    // held back until the manager's end acknowledges the last one.
+    const int no_delay = 1;
+    if (::setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay) != 0)
+        ksfuzz::fail("cannot turn off the peer's send delay");
     for (int tries = 0; network().accept() < 0; ++tries) {
         if (tries > 2000)
             ksfuzz::fail("the manager never accepted the connection");
@@ -111,6 +126,33 @@ void sendAll(int peer, const std::uint8_t* data, std::size_t size) {
         data += sent;
         size -= static_cast<std::size_t>(sent);
     }
+}
+
+// Bytes the peer was given to send that have not yet gone out; on loopback
+// a byte that has gone out is waiting at the manager's end. (Bytes sent but
+// not yet acknowledged do not count: the acknowledgement may be delayed.)
+int inFlight(int peer) {
+    int bytes = 0;
+    if (::ioctl(peer, SIOCOUTQNSD, &bytes) != 0)
+        ksfuzz::fail("cannot ask the peer's send queue");
+    return bytes;
+}
+
+// Makes the kept connection a fresh stream for the next input: once all the
+// peer sent has arrived, whatever the input left waiting (a part of a
+// message, or messages nobody read) is read away.
+void clearStream(int peer) {
+    for (int waits = 0; inFlight(peer) > 0; ++waits) {
+        if (waits > 2000)
+            ksfuzz::fail("the peer's bytes never arrive");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    static std::vector<unsigned char> leftover;
+    const int waiting = network().isData(0);
+    if (waiting <= 0)
+        return;
+    leftover.resize(static_cast<std::size_t>(waiting));
+    ksfuzz::check(network().receive(0, leftover.data(), waiting) == 0, "what an input left waiting cannot be read");
 }
 
 void endPeer(int& peer, bool reset) {
@@ -147,7 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
 
     g_reader->reading = reading;
-    int peer = connectPeer();
+    int& peer = g_peer;
+    if (peer < 0)
+        peer = connectPeer();
     const std::size_t piece = size / pieces + 1;
     for (std::size_t offset = 0; offset < size; offset += piece) {
         const bool last = offset + piece >= size;
@@ -171,6 +215,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ksfuzz::fail("a peer that has gone is never dropped");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    // The connection is kept while both ends hold it; a manager that
+    // closed its end (on a size no message can have) needs a new one.
+    if (peer >= 0 && network().getNumConnections() == 1) {
+        clearStream(peer);
+        return 0;
     }
     while (network().getNumConnections() > 0)
         network().close(network().getNumConnections() - 1);

@@ -41,6 +41,8 @@ void beginInput() {
     ks::LogManager::getInstance().setLogLevel(traced ? LOUDEST_LOG_LEVEL : 1);
 }
 
+void endTrace() { ks::LogManager::getInstance().setLogLevel(1); }
+
 const std::string& writeScratchFile(const std::uint8_t* data, std::size_t size) {
     static const ScratchFile scratch;
     const std::string& name = scratch.name;

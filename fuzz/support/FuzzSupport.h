@@ -20,6 +20,11 @@ void startQuietLog();
 // crashing input run on its own is always a first input, traces included.
 void beginInput();
 
+// Lowers the log to level 1 for the rest of the input: for work on what the
+// engine itself made of the input rather than on the input, whose trace
+// lines would only repeat those of reading such text as an input.
+void endTrace();
+
 // Writes the bytes to this process's scratch file and returns its name.
 const std::string& writeScratchFile(const std::uint8_t* data, std::size_t size);
 

@@ -3,6 +3,7 @@
 #include "fuzz/support/FuzzSupport.h"
 
 #include <string>
+#include <utility>
 
 // What the deserialization fuzzers share.
 namespace ksfuzz {
@@ -13,11 +14,11 @@ namespace ksfuzz {
 void startResources();
 
 // Reads text into a fresh T and returns everything the T then holds, as
-// the T writes it.
+// the T writes it. The text is handed on, not copied: the T takes its own.
 template <class T>
-std::string readAndWrite(const std::string& text) {
+std::string readAndWrite(std::string text) {
     T object;
-    object.deserialize(text);
+    object.deserialize(std::move(text));
     return object.serialize("ALL");
 }
 
@@ -26,9 +27,15 @@ std::string readAndWrite(const std::string& text) {
 // carry (a box is read in whole spaces, so -0.5 comes back as 0), but from
 // then on nothing may change: a third T reading the second text must write
 // it exactly again.
+// Only the first reading and writing are traced. The later ones read text
+// the T wrote, which the fuzzer gives as input as well (the seeds are such
+// texts): their trace would format the same lines with the same kind of
+// arguments again, at a line per element for every key looked up.
 template <class T>
-void checkRoundTrip(const std::string& text) {
-    const std::string settled = readAndWrite<T>(readAndWrite<T>(text));
+void checkRoundTrip(std::string text) {
+    std::string written = readAndWrite<T>(std::move(text));
+    endTrace();
+    const std::string settled = readAndWrite<T>(std::move(written));
     const std::string again = readAndWrite<T>(settled);
     if (again != settled)
         fail(("written attributes do not read back the same:\n  " + settled + "\n  " + again).c_str());
