@@ -29,9 +29,6 @@ esac
 bash scripts/install-deps.sh || exit 1
 
 jobs=$(nproc)
-# Tests mostly wait on the game's steps (a tree's tests use about half a
-# core at one test a core), so one more test than cores runs at a time.
-test_jobs=$((jobs + 1))
 summary=$(mktemp)
 status=0
 
@@ -83,7 +80,7 @@ test_tree() {
     labels+="|package"
     title+="; the installed package, the installed game and the example game"
   fi
-  run_tests "$dir" "$labels" "$title" -j"$test_jobs" --timeout 600
+  run_tests "$dir" "$labels" "$title" -j"$jobs" --timeout 600
 }
 
 # The other trees build in the background, one after the other and at a
