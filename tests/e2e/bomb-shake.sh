@@ -11,13 +11,8 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/game-session.bash"
 
-game=$(realpath "$1")
-data=$(realpath "$2")
-work=$(mktemp -d)
-shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
-mkdir -p "$shots" "$work/run"
-log=$work/game.log
-pid=
+begin_session "$1" "$2"
+mkdir -p "$work/run"
 
 cleanup() {
   [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && kill -9 "$pid"

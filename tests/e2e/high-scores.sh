@@ -10,14 +10,8 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/game-session.bash"
 
-game=$(realpath "$1")
-data=$(realpath "$2")
-work=$(mktemp -d)
-shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-log=$work/game.log
+begin_session "$1" "$2"
 scores=$work/scores.txt
-pid=
 
 cleanup() {
   xdotool keyup z p q >/dev/null 2>&1

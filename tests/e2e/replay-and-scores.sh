@@ -12,13 +12,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/game-session.bash"
 
-game=$(realpath "$1")
-data=$(realpath "$2")
-work=$(mktemp -d)
-shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-log=$work/game.log
-pid=
+begin_session "$1" "$2"
 
 cleanup() {
   xdotool keyup z >/dev/null 2>&1

@@ -6,6 +6,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/poll.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/x-server.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/test-settings.bash"
 
+# begin_session GAME DATA: the script's program ($game) and data folder
+# ($data), a scratch folder ($work), the folder for screenshots ($shots:
+# KESTRUNE_SCREENSHOT_DIR when set), the log's path ($log) and no program
+# yet ($pid).
+begin_session() {
+  game=$(realpath "$1")
+  data=$(realpath "$2")
+  work=$(mktemp -d)
+  shots=${KESTRUNE_SCREENSHOT_DIR:-$work/shots}
+  mkdir -p "$shots"
+  log=$work/game.log
+  pid=
+}
+
 # fail MESSAGE: the check failed; shows the end of the log and stops.
 fail() {
   echo "FAIL: $*"
