@@ -25,6 +25,9 @@ seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=build-fuzz
 
+# ccache does not read the coverage ignore list the compile command names,
+# so it hashes it in: a changed list compiles afresh.
+export CCACHE_EXTRAFILES=$root/fuzz/coverage-ignorelist.txt
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
 [ "$seconds" = --build-only ] && exit 0
@@ -37,7 +40,11 @@ else
 fi
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=1"
+# A use after free is caught while the freed memory waits in quarantine.
+# The default quarantine of 256 MB holds some ten thousand inputs' memory,
+# and filling it had every allocation touch fresh pages (a quarter of each
+# run's time); 64 MB still holds thousands.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=64"
 export ALSOFT_DRIVERS=null
 # run_fuzzer NAME: runs one fuzzer and writes its one-paragraph result to
 # $build/NAME.result; fails when it found something.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string_view>
@@ -29,7 +31,53 @@ struct KeptParse {
     // The text as given, before its whitespace was removed; empty when the
     // last parse failed.
     std::string source;
+    // A hash table of the keys, so that a lookup need not pass every
+    // element: readers look up tens of keys in texts of tens of elements.
+    // Each slot holds the index of an element plus one, 0 when it is free;
+    // only the first element of a key is entered, the one match() gives.
+    // Its size is a power of two at least twice the number of elements.
+    std::vector<std::uint32_t> slots;
 };
+
+// FNV-1a: short keys of similar letters spread well under it.
+std::uint32_t hashOf(std::string_view key) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The slot of key in the table: the one holding its element, or the free
+// slot where it would go.
+std::size_t slotOf(const KeptParse& parse, std::string_view key) {
+    const std::size_t last = parse.slots.size() - 1;
+    std::size_t slot = hashOf(key) & last;
+    while (parse.slots[slot] != 0 && parse.keys[parse.slots[slot] - 1] != key)
+        slot = (slot + 1) & last;
+    return slot;
+}
+
+// Fills the table with the keys of the parse. Without the memory for it
+// (or with more elements than a slot can number) the table stays empty and
+// lookups pass the elements one by one.
+void indexKeys(KeptParse& parse) {
+    if (parse.keys.empty() || parse.keys.size() >= UINT32_MAX / 2)
+        return;
+    std::size_t size = 1;
+    while (size < 2 * parse.keys.size())
+        size *= 2;
+    try {
+        parse.slots.assign(size, 0);
+    } catch (const std::bad_alloc&) {
+        parse.slots.clear();
+        return;
+    }
+    for (std::size_t i = 0; i < parse.keys.size(); i++) {
+        std::uint32_t& slot = parse.slots[slotOf(parse, parse.keys[i])];
+        if (slot == 0)
+            slot = static_cast<std::uint32_t>(i + 1);
+    }
+}
 
 KeptParse& keptParse() {
     static KeptParse parse;
@@ -75,28 +123,38 @@ std::string_view nextToken(std::string_view text, char separator, std::size_t& p
 // the traces print views this way so that tracing never copies them.
 int width(std::string_view text) { return static_cast<int>(text.size()); }
 
+// The trace lines of one element of a parse: its number and text, then, when
+// it has a key, its key and value.
+void traceElement(LogManager& log, std::size_t number, std::string_view element, std::string_view key,
+                  std::string_view value) {
+    log.writeLog(25, "\titem number %d", static_cast<int>(number));
+    log.writeLog(28, "\tp_element is '%.*s' (%p)", width(element), element.data(),
+                 static_cast<const void*>(element.data()));
+    if (key.empty())
+        return;
+    log.writeLog(28, "\ttoken is '%.*s' (%p)", width(key), key.data(), static_cast<const void*>(key.data()));
+    log.writeLog(25, "\tkey %.*s", width(key), key.data());
+    log.writeLog(25, "\tval %.*s", width(value), value.data());
+}
+
 // Splits the kept text into its keys and values.
 void tokenise(KeptParse& parse) {
     LogManager& log = LogManager::getInstance();
+    // Asked once rather than for every line of every element.
+    const bool traced = log.getLogLevel() >= PARSE_TRACE_LEVEL;
     std::string_view text = parse.text;
     std::size_t element_position = 0;
     for (std::string_view element = nextToken(text, ',', element_position); !element.empty();
          element = nextToken(text, ',', element_position)) {
-        log.writeLog(25, "\titem number %d", static_cast<int>(parse.keys.size()));
-        log.writeLog(28, "\tp_element is '%.*s' (%p)", width(element), element.data(),
-                     static_cast<const void*>(element.data()));
-
         std::size_t position = 0;
-        std::string_view key = nextToken(element, ':', position);
+        const std::string_view key = nextToken(element, ':', position);
+        const std::string_view value = key.empty() ? key : nextToken(element, ':', position);
+        if (traced)
+            traceElement(log, parse.keys.size(), element, key, value);
         if (key.empty())
             return; // An element of nothing but ":" ends the parse.
-        log.writeLog(28, "\ttoken is '%.*s' (%p)", width(key), key.data(), static_cast<const void*>(key.data()));
         parse.keys.push_back(key);
-        log.writeLog(25, "\tkey %.*s", width(key), key.data());
-
-        std::string_view value = nextToken(element, ':', position);
         parse.values.push_back(value);
-        log.writeLog(25, "\tval %.*s", width(value), value.data());
     }
 }
 
@@ -113,6 +171,7 @@ void parse(const std::string& text) {
     kept.source.clear();
     kept.keys.clear();
     kept.values.clear();
+    kept.slots.clear();
     kept.text = text;
     removeWhitespace(kept.text);
     std::size_t capacity = std::count(kept.text.begin(), kept.text.end(), ',') + 1;
@@ -127,6 +186,7 @@ void parse(const std::string& text) {
         return;
     }
     tokenise(kept);
+    indexKeys(kept);
     kept.source = text;
 
     log.writeLog(25, "match(): parsed.");
@@ -162,9 +222,13 @@ std::string match(const std::string& text, const std::string& key) {
     const KeptParse& kept = keptParse();
     int count = static_cast<int>(kept.keys.size());
     log.writeLog(25, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
-    // The level is asked once, not through a call for every item passed:
-    // readers look up tens of keys in every text.
+    // Traced, the lookup passes the elements one by one, with a line for
+    // each; otherwise the table finds the same first element at once.
     const bool trace_items = log.getLogLevel() >= ITEM_TRACE_LEVEL;
+    if (!trace_items && !kept.slots.empty()) {
+        const std::uint32_t element = kept.slots[slotOf(kept, key)];
+        return element == 0 ? "" : std::string(kept.values[element - 1]);
+    }
     for (int j = 0; j < count; j++) {
         if (trace_items)
             log.writeLog(ITEM_TRACE_LEVEL, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(),
@@ -222,8 +286,16 @@ std::string toString(int value) { return std::to_string(value); }
 
 std::string toString(float value) {
     char text[32];
+#if defined(__cpp_lib_to_chars)
+    // to_chars writes what printf's %g writes, without the format string's
+    // parsing: writers of attribute text format tens of numbers at a time.
+    // Standard libraries that lack it for reals (the web's) go through printf.
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
+#else
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+#endif
 }
 
 std::string toString(bool value) { return value ? "true" : "false"; }

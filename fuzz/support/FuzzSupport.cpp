@@ -14,7 +14,7 @@ namespace {
 
 // Above every trace level the engine writes at.
 constexpr int LOUDEST_LOG_LEVEL = 100;
-constexpr int INPUTS_PER_TRACED_INPUT = 16;
+constexpr int INPUTS_PER_TRACED_INPUT = 64;
 
 // A file in the temporary folder that is removed when the process ends.
 struct ScratchFile {

@@ -27,6 +27,8 @@ std::string readAndWrite(std::string text) {
 // carry (a box is read in whole spaces, so -0.5 comes back as 0), but from
 // then on nothing may change: a third T reading the second text must write
 // it exactly again.
+// When the second text is the first again, the third reading would read the
+// very text the second read, so it is left out: reading is deterministic.
 // Only the first reading and writing are traced. The later ones read text
 // the T wrote, which the fuzzer gives as input as well (the seeds are such
 // texts): their trace would format the same lines with the same kind of
@@ -35,7 +37,9 @@ template <class T>
 void checkRoundTrip(std::string text) {
     std::string written = readAndWrite<T>(std::move(text));
     endTrace();
-    const std::string settled = readAndWrite<T>(std::move(written));
+    const std::string settled = readAndWrite<T>(written);
+    if (settled == written)
+        return;
     const std::string again = readAndWrite<T>(settled);
     if (again != settled)
         fail(("written attributes do not read back the same:\n  " + settled + "\n  " + again).c_str());
