@@ -12,7 +12,7 @@ namespace ksfuzz {
 // Starts the engine's log, writing to /dev/null.
 void startQuietLog();
 
-// Called at the start of every input: the first input, and every sixteenth
+// Called at the start of every input: the first input, and every sixty-fourth
 // after it, runs with the log at its highest trace level, so that every log
 // line the fuzzed code reaches is formatted with its real arguments and a
 // bad format or argument shows up under the sanitizers. The others run at
