@@ -44,20 +44,20 @@ set(KESTRUNE_WEB_COMPILE_OPTIONS -Wall -Wextra -ffp-contract=off)
 
 add_library(kestrune STATIC ${KESTRUNE_ENGINE_SOURCES})
 target_compile_options(kestrune PRIVATE ${KESTRUNE_WEB_COMPILE_OPTIONS})
-kestrune_precompiled_std(kestrune)
+kestrune_quick_compile(kestrune)
 target_include_directories(kestrune PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_features(kestrune PUBLIC cxx_std_20)
 
 file(GLOB_RECURSE KESTRUNE_GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(kestrune-gameplay STATIC ${KESTRUNE_GAME_SOURCES})
 target_compile_options(kestrune-gameplay PRIVATE ${KESTRUNE_WEB_COMPILE_OPTIONS})
-kestrune_precompiled_std(kestrune-gameplay)
+kestrune_quick_compile(kestrune-gameplay)
 target_link_libraries(kestrune-gameplay PUBLIC kestrune)
 
 file(GLOB KESTRUNE_MAZE_SOURCES CONFIGURE_DEPENDS examples/maze/src/*.cpp)
 add_library(kestrune-maze-play STATIC ${KESTRUNE_MAZE_SOURCES})
 target_compile_options(kestrune-maze-play PRIVATE ${KESTRUNE_WEB_COMPILE_OPTIONS})
-kestrune_precompiled_std(kestrune-maze-play)
+kestrune_quick_compile(kestrune-maze-play)
 target_link_libraries(kestrune-maze-play PUBLIC kestrune)
 
 # One page per program: NAME.html, NAME.js, NAME.wasm and NAME.data, the data
@@ -111,6 +111,6 @@ kestrune_web_page(kestrune-maze engine/app/main.cpp kestrune-maze-play ${PROJECT
 file(GLOB KESTRUNE_TOOL_SUPPORT_SOURCES CONFIGURE_DEPENDS tools/support/*.cpp)
 add_library(kestrune-tool-support STATIC ${KESTRUNE_TOOL_SUPPORT_SOURCES})
 target_compile_options(kestrune-tool-support PRIVATE ${KESTRUNE_WEB_COMPILE_OPTIONS})
-kestrune_precompiled_std(kestrune-tool-support)
+kestrune_quick_compile(kestrune-tool-support)
 target_link_libraries(kestrune-tool-support PUBLIC kestrune-gameplay kestrune)
 kestrune_web_page(ks-bullet-storm tools/ks-bullet-storm.cpp kestrune-tool-support ${PROJECT_SOURCE_DIR}/data)

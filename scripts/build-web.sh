@@ -28,7 +28,7 @@ if [ -n "${EM_CACHE:-}" ]; then
 fi
 
 build=build-web
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_PRECOMPILE_STD=ON >/dev/null
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_QUICK_COMPILE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 site=$build/site

@@ -97,7 +97,7 @@ background_builds() {
     case $name in
       web) bash scripts/build-web.sh ;;
       sanitize) CC=clang CXX=clang++ build_tree build-sanitize \
-                  -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF -DKESTRUNE_PRECOMPILE_STD=ON ;;
+                  -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF -DKESTRUNE_QUICK_COMPILE=ON ;;
       fuzz) bash scripts/fuzz.sh --build-only ;;
     esac >"$background_logs/$name.log" 2>&1
     echo "$name $? $start $SECONDS"

@@ -39,9 +39,10 @@ public:
     std::string takeText() { return std::move(m_text); }
 
 private:
-    // Room for a whole object's text (some 400 characters) at the first
+    // Room for a whole object's text (some 400 characters, a view object's
+    // some 600, with a few event names or path points more) at the first
     // element, so that it is not regrown element by element.
-    static constexpr std::size_t EXPECTED_TEXT_SIZE = 512;
+    static constexpr std::size_t EXPECTED_TEXT_SIZE = 1024;
     void append(std::string_view text);
 
     std::string m_attributes;
