@@ -90,24 +90,25 @@ target_link_libraries(tests-program PRIVATE util)
 # Tests of the real program run by scripts: each script under
 # tests/<folder> is one test named <folder>.<script>, given the game and its
 # data folder.
-function(kestrune_add_script_tests folder labels timeout)
+# COST is the seconds a script takes about: see KestruneLongTests.cmake.
+function(kestrune_add_script_tests folder labels timeout cost)
   file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.sh)
   foreach(script ${scripts})
     get_filename_component(script_name ${script} NAME_WE)
     add_test(NAME ${folder}.${script_name}
       COMMAND bash ${script} $<TARGET_FILE:kestrune-game> ${PROJECT_SOURCE_DIR}/data)
     set_tests_properties(${folder}.${script_name} PROPERTIES
-      LABELS "${labels}" ENVIRONMENT "${KESTRUNE_SCRIPT_TEST_ENVIRONMENT}" TIMEOUT ${timeout})
+      LABELS "${labels}" ENVIRONMENT "${KESTRUNE_SCRIPT_TEST_ENVIRONMENT}" TIMEOUT ${timeout} COST ${cost})
   endforeach()
 endfunction()
 
 # End-to-end tests: each script under tests/e2e starts the game in a real
 # window, on an X server of its own, and drives it like a player.
-kestrune_add_script_tests(e2e "window" 600)
+kestrune_add_script_tests(e2e "window" 600 20)
 # The game in a terminal: each script under tests/terminal plays it in a
 # tmux pane of its own tmux server, so they run in parallel. No X display
 # is needed.
-kestrune_add_script_tests(terminal "headless;terminal" 300)
+kestrune_add_script_tests(terminal "headless;terminal" 300 8)
 
 # The soak test: the whole game played by a bot for 100000 steps. Labelled
 # "soak" rather than "headless" so that the test command runs it on its own,
@@ -183,6 +184,8 @@ add_test(NAME package.subdirectory COMMAND bash ${PROJECT_SOURCE_DIR}/tests/pack
 list(APPEND KESTRUNE_PACKAGE_TESTS package.subdirectory)
 set_tests_properties(${KESTRUNE_PACKAGE_TESTS} PROPERTIES
   LABELS "package" ENVIRONMENT "${KESTRUNE_SCRIPT_TEST_ENVIRONMENT}" TIMEOUT 900)
+set_tests_properties(package.subdirectory PROPERTIES COST 90)
+set_tests_properties(package.example-game PROPERTIES COST 35)
 
 # The documentation: the API reference builds without a warning (and a
 # planted undocumented member is caught), and the tutorial's code is the
@@ -197,3 +200,7 @@ set_tests_properties(docs.stale-tutorial PROPERTIES
   PASS_REGULAR_EXPRESSION "stale-tutorial.md:10: the code block is not in examples/maze/src/Wall.cpp")
 set_tests_properties(docs.api-reference docs.planted-undocumented docs.tutorial docs.stale-tutorial PROPERTIES
   LABELS "headless")
+
+# The discovered tests are known to ctest only when it runs, so their costs
+# are set by a file it reads after theirs.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/KestruneLongTests.cmake)
