@@ -16,10 +16,7 @@ function(kestrune_test_target target)
   kestrune_warnings(${target})
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1 -g1>)
   if(target STREQUAL kestrune-test-support)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <algorithm> <filesystem> <functional> <string> <vector>)
-    # clang checks a precompiled header against the time it was made, which
-    # a copy from ccache does not keep.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>)
+    kestrune_precompiled_headers(${target} <gtest/gtest.h> <algorithm> <filesystem> <functional> <string> <vector>)
   else()
     target_precompile_headers(${target} REUSE_FROM kestrune-test-support)
   endif()
