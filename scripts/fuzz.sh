@@ -25,9 +25,6 @@ seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=build-fuzz
 
-# ccache does not read the coverage ignore list the compile command names,
-# so it hashes it in: a changed list compiles afresh.
-export CCACHE_EXTRAFILES=$root/fuzz/coverage-ignorelist.txt
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DKESTRUNE_QUICK_COMPILE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
 [ "$seconds" = --build-only ] && exit 0

@@ -109,14 +109,15 @@ bool reserveItems(std::vector<std::string_view>& items, std::size_t capacity) {
 // skipping any separators before it; empty when there is none. position
 // moves past the run.
 std::string_view nextToken(std::string_view text, char separator, std::size_t& position) {
-    std::size_t start = text.find_first_not_of(separator, position);
+    const std::size_t start = text.find_first_not_of(separator, position);
     if (start == std::string_view::npos) {
         position = text.size();
-        return text.substr(text.size()); // empty, but still pointing into text
+        return std::string_view(text.data() + text.size(), 0); // empty, but still pointing into text
     }
-    std::size_t end = std::min(text.find(separator, start), text.size());
+    const std::size_t end = std::min(text.find(separator, start), text.size());
     position = end;
-    return text.substr(start, end - start);
+    // Both ends are known to lie in text: no checked substr needed.
+    return std::string_view(text.data() + start, end - start);
 }
 
 // The length argument that printf's "%.*s" takes before a view's characters;
@@ -215,16 +216,20 @@ bool equalsWithoutWhitespace(std::string_view text, const std::string& key) {
 
 std::string match(const std::string& text, const std::string& key) {
     LogManager& log = LogManager::getInstance();
-    log.writeLog(25, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
+    // Asked once: readers look up tens of keys a text, and most run untraced.
+    const int log_level = log.getLogLevel();
+    if (log_level >= PARSE_TRACE_LEVEL)
+        log.writeLog(PARSE_TRACE_LEVEL, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
     if (!text.empty())
         parse(text);
 
     const KeptParse& kept = keptParse();
     int count = static_cast<int>(kept.keys.size());
-    log.writeLog(25, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
+    if (log_level >= PARSE_TRACE_LEVEL)
+        log.writeLog(PARSE_TRACE_LEVEL, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
     // Traced, the lookup passes the elements one by one, with a line for
     // each; otherwise the table finds the same first element at once.
-    const bool trace_items = log.getLogLevel() >= ITEM_TRACE_LEVEL;
+    const bool trace_items = log_level >= ITEM_TRACE_LEVEL;
     if (!trace_items && !kept.slots.empty()) {
         const std::uint32_t element = kept.slots[slotOf(kept, key)];
         return element == 0 ? "" : std::string(kept.values[element - 1]);

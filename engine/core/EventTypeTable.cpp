@@ -18,7 +18,9 @@ struct Names {
     Names() { add(UNDEFINED_EVENT); }
 
     EventTypeId add(const std::string& name) {
-        const auto [place, added] = ids.emplace(name, static_cast<EventTypeId>(by_id.size()));
+        // try_emplace looks the name up first: emplace would make (and for
+        // a known name throw away) a node with a copy of the name each call.
+        const auto [place, added] = ids.try_emplace(name, static_cast<EventTypeId>(by_id.size()));
         if (added)
             by_id.push_back(&place->first);
         return place->second;

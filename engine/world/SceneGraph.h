@@ -5,8 +5,8 @@
 #include "engine/world/ObjectList.h"
 #include "engine/world/SlotList.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace ks {
 
@@ -108,7 +108,9 @@ private:
     SlotList m_solid_objects;
     SlotList m_visible_objects[MAX_ALTITUDE + 1];
     SlotList m_inactive_objects;
-    std::map<std::string, SlotList> m_type_map;
+    // Hashed: its order is never looked at, and every object made or retyped
+    // looks its type up, among as many types as the program has ever named.
+    std::unordered_map<std::string, SlotList> m_type_map;
     CollisionGrid m_grid;
     bool m_grid_used = true;
     Box m_grid_area;
