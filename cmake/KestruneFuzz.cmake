@@ -9,6 +9,16 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "KESTRUNE_FUZZ needs clang: configure with CC=clang CXX=clang++")
 endif()
 
+# Comparison tracing hands libFuzzer the operands of every comparison, which
+# it writes into inputs as raw bytes (with value profiling off, its only use).
+# That helps where the input is binary: the network's messages begin with
+# their size in bytes. The other readers read text, whose numbers are
+# compared only after they were converted from decimal, where raw bytes never
+# help; there the tracing cost a fifth of every run, and it is left out.
+file(GLOB KESTRUNE_BINARY_INPUT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/io/*.cpp)
+set_source_files_properties(${KESTRUNE_BINARY_INPUT_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/fuzz-network.cpp
+  PROPERTIES COMPILE_OPTIONS -fsanitize-coverage=trace-cmp)
+
 file(GLOB KESTRUNE_FUZZ_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/support/*.cpp)
 add_library(kestrune-fuzz-support STATIC ${KESTRUNE_FUZZ_SUPPORT})
 target_link_libraries(kestrune-fuzz-support PUBLIC Kestrune::kestrune)

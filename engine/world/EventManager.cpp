@@ -7,27 +7,27 @@
 #include "engine/world/SlotListWalk.h"
 #include "engine/world/WorldManager.h"
 
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ks {
 
 namespace {
 
-// Event types claimed by managers above the world, by type.
-std::map<std::string, EventManager::Producer>& claimedEventTypes() {
-    static std::map<std::string, EventManager::Producer> claimed;
+// Event types claimed by managers above the world, by type. Hashed, as is
+// the set below: every interest an object takes or drops asks both.
+std::unordered_map<std::string, EventManager::Producer>& claimedEventTypes() {
+    static std::unordered_map<std::string, EventManager::Producer> claimed;
     return claimed;
 }
 
 // The engine's event types that managers above the world produce: the game
 // loop's steps, input and network events.
 bool isProducedAboveTheWorld(const std::string& event_type) {
-    for (const std::string* p_type :
-         {&STEP_EVENT, &KEYBOARD_EVENT, &MOUSE_EVENT, &FOCUS_EVENT, &GAMEPAD_EVENT, &ACTION_EVENT, &NETWORK_EVENT,
-          &KEYBOARD_NETWORK_EVENT, &MOUSE_NETWORK_EVENT, &CUSTOM_NETWORK_EVENT})
-        if (event_type == *p_type)
-            return true;
-    return false;
+    static const std::unordered_set<std::string> types = {
+        STEP_EVENT,    KEYBOARD_EVENT, MOUSE_EVENT,           FOCUS_EVENT,         GAMEPAD_EVENT,
+        ACTION_EVENT,  NETWORK_EVENT,  KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT};
+    return types.count(event_type) != 0;
 }
 
 // Keeps the interest of objects in those types in a program that does not
