@@ -7,11 +7,11 @@
 namespace ks {
 
 AttributeWriter::AttributeWriter(std::string attributes, const char* writer)
-    : m_attributes(std::move(attributes)), m_all(m_attributes == "ALL"), m_writer(writer) {}
+    : m_attributes(std::move(attributes)), m_writer(writer) {}
 
 bool AttributeWriter::writes(std::string_view word, bool& modified) const {
     bool selected = modified;
-    if (m_all)
+    if (m_attributes == "ALL")
         selected = true;
     else if (!m_attributes.empty())
         selected = m_attributes.find(word) != std::string::npos;

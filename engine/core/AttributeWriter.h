@@ -46,8 +46,6 @@ private:
     void append(std::string_view text);
 
     std::string m_attributes;
-    // Whether the list is "ALL", asked for every attribute written.
-    bool m_all;
     const char* m_writer;
     std::string m_text;
 };
