@@ -17,7 +17,7 @@ if [ "${1:-}" != "--inside-display" ]; then
   build=${1:-build}
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
   cmake --build "$build" -j"$(nproc)" --target kestrune-game ks-wait-frames || exit 1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside-display "$build"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" --inside-display "$build"
 fi
 
 build=$2

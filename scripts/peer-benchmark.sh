@@ -22,7 +22,7 @@ cmake --build "$root/build" -j"$(nproc)" --target kestrune-cell-race
 race=$root/build/kestrune-cell-race
 uptime
 cd "$root/data"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash -c '
   for ((round = 1; round <= '"$rounds"'; round++)); do
     for contender in kestrune libtcod-gl2 libtcod-sdl2; do
       "'"$race"'" "$contender" '"$frames"' 2>/dev/null | grep "per frame"

@@ -172,6 +172,7 @@ else
     # No count at all is a run that failed to start: one failure.
     [ -n "$web_failed" ] || web_failed=1
     echo "web pages: tests passed, $web_failed tests failed out of $((${web_passed:-0} + web_failed))" >>"$summary"
+    grep -E '^not ok ' "$web_output" >>"$summary"
     rm -f "$web_output"
   else
     status=1
@@ -199,6 +200,9 @@ while read -r line; do
     passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
   fi
 done < "$summary"
+# The failed tests' names again at the very end, where a log cut to its last
+# lines still shows which ones they were: ctest's list and node's "not ok".
+grep -E '^[[:space:]]*[0-9]+ - .+ \([^)]+\)$|^not ok ' "$summary" | sed -E 's/^[[:space:]]*/failed: /'
 rm -f "$summary"
 [ "$failed" -eq 0 ] || status=1
 echo "Total: $passed passed, $failed failed ($((SECONDS / 60)) min $((SECONDS % 60)) s)"

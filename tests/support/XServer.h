@@ -10,8 +10,11 @@ namespace kstest {
 // window tests run side by side without seeing each other's windows, keys or
 // focus. The server picks a free display number itself (-displayfd), which
 // avoids the race of several tests choosing the same one; DISPLAY names it
-// from then on. The server ends when the object goes, or when the process
-// that started it ends, however it ends.
+// from then on. It never resets: a server that resets whenever its last
+// client leaves refuses connections while it does, and a test's waits
+// connect and leave again and again while the program under test connects.
+// The server ends when the object goes, or when the process that started it
+// ends, however it ends.
 class XServer {
 public:
     XServer();

@@ -1,7 +1,9 @@
 # An X server of the script's own (Xvfb), so that scripts that open windows
 # run side by side without seeing each other's windows, keys or focus.
 # The server picks a free display number itself (-displayfd), which avoids
-# the race of several scripts choosing the same one.
+# the race of several scripts choosing the same one. It never resets: one
+# that resets whenever its last client leaves refuses connections while it
+# does, and a script's checks connect and leave while the program connects.
 
 source "$(dirname "${BASH_SOURCE[0]}")/poll.bash"
 
@@ -12,7 +14,7 @@ x_server_pid=
 start_x_server() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   x_server_pid=$!
   within 30 exists "$number_file"
   local number

@@ -3,10 +3,11 @@
 # sourcing script sets work (a scratch folder).
 
 # start_xvfb: starts an X server of our own on a free display and points
-# DISPLAY at it; stop_xvfb ends it.
+# DISPLAY at it; stop_xvfb ends it. The server never resets: one that resets
+# when its last client leaves refuses connections meanwhile.
 start_xvfb() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   within 10 exists "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(cat "$work/display")
