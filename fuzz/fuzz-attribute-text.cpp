@@ -1,8 +1,9 @@
 // Arbitrary attribute text and key for match(). The first byte says how many
 // of the following bytes form the key; the rest is the text. Whatever the
 // text, a value never holds a separator or whitespace, a lookup in the
-// kept parse (empty text) gives what the parsing lookup gave, and every
-// lookup gives the value of the first of the parsed elements with its key.
+// kept parse (empty text, or as a view) gives what the parsing lookup gave,
+// and every lookup gives the value of the first of the parsed elements with
+// its key.
 #include "engine/core/AttributeText.h"
 #include "fuzz/support/FuzzSupport.h"
 
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ksfuzz::check(isClean(value), "a value holds a separator or whitespace");
     if (!text.empty()) {
         ksfuzz::check(ks::match("", key) == value, "the kept parse answers differently");
+        ksfuzz::check(ks::matchParsed(key) == value, "the kept parse answers differently as a view");
         const std::vector<ks::AttributeItem>& items = ks::parsedAttributes();
         const std::vector<ks::AttributeItem> sorted = byKey(items);
         ksfuzz::check(firstValueOf(sorted, key) == value, "match() gives another element than the first of its key");

@@ -89,10 +89,31 @@ KeptParse& keptParse() {
 constexpr int PARSE_TRACE_LEVEL = 25;
 constexpr int ITEM_TRACE_LEVEL = 28;
 
-bool isWhitespace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// The C library's whitespace test, with the answer for ASCII given at once:
+// every locale classes those characters alike, and the test runs for every
+// character of every text read.
+bool isWhitespace(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+        return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    return std::isspace(byte) != 0;
+}
 
-void removeWhitespace(std::string& text) {
-    text.erase(std::remove_if(text.begin(), text.end(), isWhitespace), text.end());
+// Sets kept to text without its whitespace and returns the number of ","
+// in it: one pass over the text, which may be long, rather than a copy, a
+// removal and a count. kept's buffer is reused.
+std::size_t keepWithoutWhitespace(const std::string& text, std::string& kept) {
+    kept.resize(text.size());
+    std::size_t length = 0;
+    std::size_t commas = 0;
+    for (char c : text) {
+        if (isWhitespace(c))
+            continue;
+        kept[length++] = c;
+        commas += c == ',' ? 1 : 0;
+    }
+    kept.resize(length);
+    return commas;
 }
 
 // Makes room for capacity items; false when the memory is not there.
@@ -173,9 +194,7 @@ void parse(const std::string& text) {
     kept.keys.clear();
     kept.values.clear();
     kept.slots.clear();
-    kept.text = text;
-    removeWhitespace(kept.text);
-    std::size_t capacity = std::count(kept.text.begin(), kept.text.end(), ',') + 1;
+    const std::size_t capacity = keepWithoutWhitespace(text, kept.text) + 1;
     log.writeLog(25, "match(): number of elements allocated is %d", static_cast<int>(capacity));
 
     if (!reserveItems(kept.keys, capacity)) {
@@ -212,36 +231,49 @@ bool equalsWithoutWhitespace(std::string_view text, const std::string& key) {
     return matched == key.size();
 }
 
-} // namespace
-
-std::string match(const std::string& text, const std::string& key) {
+// The value of key in the kept parse, with the lookup's trace lines when the
+// log level asks for them.
+std::string_view findInParse(std::string_view key, int log_level) {
     LogManager& log = LogManager::getInstance();
-    // Asked once: readers look up tens of keys a text, and most run untraced.
-    const int log_level = log.getLogLevel();
-    if (log_level >= PARSE_TRACE_LEVEL)
-        log.writeLog(PARSE_TRACE_LEVEL, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
-    if (!text.empty())
-        parse(text);
-
     const KeptParse& kept = keptParse();
     int count = static_cast<int>(kept.keys.size());
     if (log_level >= PARSE_TRACE_LEVEL)
-        log.writeLog(PARSE_TRACE_LEVEL, "match(): Looking for match '%s' among %d items.", key.c_str(), count);
+        log.writeLog(PARSE_TRACE_LEVEL, "match(): Looking for match '%.*s' among %d items.", width(key), key.data(),
+                     count);
     // Traced, the lookup passes the elements one by one, with a line for
     // each; otherwise the table finds the same first element at once.
     const bool trace_items = log_level >= ITEM_TRACE_LEVEL;
     if (!trace_items && !kept.slots.empty()) {
         const std::uint32_t element = kept.slots[slotOf(kept, key)];
-        return element == 0 ? "" : std::string(kept.values[element - 1]);
+        return element == 0 ? std::string_view() : kept.values[element - 1];
     }
     for (int j = 0; j < count; j++) {
         if (trace_items)
-            log.writeLog(ITEM_TRACE_LEVEL, "match(): %d: %.*s == %s?", j, width(kept.keys[j]), kept.keys[j].data(),
-                         key.c_str());
+            log.writeLog(ITEM_TRACE_LEVEL, "match(): %d: %.*s == %.*s?", j, width(kept.keys[j]), kept.keys[j].data(),
+                         width(key), key.data());
         if (kept.keys[j] == key)
-            return std::string(kept.values[j]);
+            return kept.values[j];
     }
-    return "";
+    return {};
+}
+
+} // namespace
+
+std::string match(const std::string& text, const std::string& key) {
+    // Asked once: readers look up tens of keys a text, and most run untraced.
+    const int log_level = LogManager::getInstance().getLogLevel();
+    if (log_level >= PARSE_TRACE_LEVEL)
+        LogManager::getInstance().writeLog(PARSE_TRACE_LEVEL, "match(\"%s\", \"%s\")", text.c_str(), key.c_str());
+    if (!text.empty())
+        parse(text);
+    return std::string(findInParse(key, log_level));
+}
+
+std::string_view matchParsed(std::string_view key) {
+    const int log_level = LogManager::getInstance().getLogLevel();
+    if (log_level >= PARSE_TRACE_LEVEL)
+        LogManager::getInstance().writeLog(PARSE_TRACE_LEVEL, "match(\"\", \"%.*s\")", width(key), key.data());
+    return findInParse(key, log_level);
 }
 
 void parseAttributes(const std::string& text) {

@@ -21,6 +21,11 @@ namespace ks {
 /// use from more than one thread.
 std::string match(const std::string& text, const std::string& key);
 
+/// What match("", key) gives, trace lines included, as a view into the kept
+/// parse (valid until the next parse) and without a string made of the key:
+/// for readers that look up many keys in one parse.
+std::string_view matchParsed(std::string_view key);
+
 /// Parses text for later lookups with an empty text, as match() does; an
 /// empty text, too, replaces the kept parse (by one without elements), so a
 /// reader never looks up the elements of some earlier text.

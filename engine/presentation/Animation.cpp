@@ -93,7 +93,7 @@ int Animation::deserialize(std::string text) {
     LogManager& log = LogManager::getInstance();
     parseAttributes(text);
 
-    const std::string name = match("", "sprite_name");
+    const std::string name(matchParsed("sprite_name"));
     if (!name.empty()) {
         log.writeLog(20, "Animation::deserialize(): sprite_name is '%s'", name.c_str());
         if (Sprite* p_sprite = ResourceManager::getInstance().getSprite(name))
@@ -102,12 +102,12 @@ int Animation::deserialize(std::string text) {
             log.writeLog("Animation::Match(): Sprite '%s' not found", name.c_str());
         setName(name);
     }
-    const std::string index = match("", "sprite_index");
+    const std::string index(matchParsed("sprite_index"));
     if (!index.empty()) {
         log.writeLog(20, "Animation::deserialize(): sprite_index is %d", toInt(index));
         setIndex(toInt(index));
     }
-    const std::string slowdown_count = match("", "sprite_slowdown_count");
+    const std::string slowdown_count(matchParsed("sprite_slowdown_count"));
     if (!slowdown_count.empty()) {
         log.writeLog(20, "Animation::deserialize(): sprite_slowdown_count is %d", toInt(slowdown_count));
         setSlowdownCount(toInt(slowdown_count));

@@ -21,7 +21,7 @@ namespace {
 LogManager& log() { return LogManager::getInstance(); }
 
 // The value of the key in the parse that deserialize made; empty when absent.
-std::string lookUp(const std::string& key) { return match("", key); }
+std::string lookUp(std::string_view key) { return std::string(matchParsed(key)); }
 
 // The key's value as a finite real number. One that is not finite counts as
 // absent, with a warning: positions, motion and sizes must stay finite.

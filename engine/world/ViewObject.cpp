@@ -174,27 +174,27 @@ int ViewObject::deserialize(std::string text) {
     // text's parse behind.
     parseAttributes(text);
     LogManager& log = LogManager::getInstance();
-    if (const std::string value = match("", "view_string"); !value.empty()) {
+    if (const std::string value(matchParsed("view_string")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): view_string is %s", value.c_str());
         setViewString(value);
     }
-    if (const std::string value = match("", "view_value"); !value.empty()) {
+    if (const std::string value(matchParsed("view_value")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): value is %d", toInt(value));
         setValue(toInt(value));
     }
-    if (const std::string value = match("", "view_border"); !value.empty()) {
+    if (const std::string value(matchParsed("view_border")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): border is %s", value.c_str());
         setBorder(value == "true");
     }
-    if (const std::string value = match("", "view_color"); !value.empty()) {
+    if (const std::string value(matchParsed("view_color")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): color is %d", toInt(value));
         setColor(static_cast<Color>(toInt(value)));
     }
-    if (const std::string value = match("", "view_location"); !value.empty()) {
+    if (const std::string value(matchParsed("view_location")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): location is %d", toInt(value));
         setLocation(static_cast<ViewObjectLocation>(toInt(value)));
     }
-    if (const std::string value = match("", "view_draw_value"); !value.empty()) {
+    if (const std::string value(matchParsed("view_draw_value")); !value.empty()) {
         log.writeLog(10, "ViewObject::deserialize(): draw_value is %s", value.c_str());
         setDrawValue(value == "true");
     }

@@ -31,6 +31,8 @@ TEST(Match, FindsValuesByTheElementRules) {
         {"a:1,b:2,", "c", ""},
         {"a:1,b:2,", "", ""},
         {" a : 1 ,\tb :\r\n 2 , ", "b", "2"},
+        {"\va:\f1,", "a", "1"},
+        {"k:\xc3\xa9,", "k", "\xc3\xa9"},
         {"window_title:three word title,", "window_title", "threewordtitle"},
         {"a:1,a:2,", "a", "1"},
         {"A:1,", "a", ""},
@@ -59,7 +61,8 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     EXPECT_EQ(ks::match("x:5,y:6,", ""), "");
     log.writeLog("lookups only");
     EXPECT_EQ(ks::match("", "x"), "5");
-    EXPECT_EQ(ks::match("", "y"), "6");
+    EXPECT_EQ(ks::matchParsed("y"), "6"); // the same lookup, its value a view
+    EXPECT_EQ(ks::matchParsed("w"), "");
     log.writeLog("new text");
     EXPECT_EQ(ks::match("z:1,", "z"), "1");
     EXPECT_EQ(ks::match("", "x"), ""); // the new parse replaced the old one
@@ -73,6 +76,7 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     EXPECT_TRUE(containsInOrder(text, "\tkey y\n", "\tval 6\n"));
     EXPECT_TRUE(contains(text, "\t1  y : 6\n"));
     EXPECT_TRUE(contains(lookups, "match(\"\", \"x\")\n"));
+    EXPECT_TRUE(contains(lookups, "match(\"\", \"y\")\n"));
     EXPECT_TRUE(contains(lookups, "match(): Looking for match 'y' among 2 items.\n"));
     EXPECT_TRUE(contains(lookups, "match(): 1: y == y?\n"));
     EXPECT_FALSE(contains(lookups, "number of elements allocated"));
