@@ -25,7 +25,10 @@ seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DKESTRUNE_QUICK_COMPILE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+# Line tables are all a report of a crash needs (file, line and function of
+# every frame); full debug information made the build about 10 % longer.
+CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRUNE_FUZZ=ON -DKESTRUNE_QUICK_COMPILE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" >/dev/null || exit 1
 cmake --build "$build" -j"$(nproc)" --target kestrune-fuzzers || exit 1
 [ "$seconds" = --build-only ] && exit 0
 

@@ -96,8 +96,12 @@ background_builds() {
     start=$SECONDS
     case $name in
       web) bash scripts/build-web.sh ;;
+      # Line tables are all a sanitizer's report needs (file, line and
+      # function of every frame); full debug information made the build
+      # about 7 % longer.
       sanitize) CC=clang CXX=clang++ build_tree build-sanitize \
-                  -DCMAKE_BUILD_TYPE=Debug -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF -DKESTRUNE_QUICK_COMPILE=ON ;;
+                  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+                  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_BENCHMARKS=OFF -DKESTRUNE_QUICK_COMPILE=ON ;;
       fuzz) bash scripts/fuzz.sh --build-only ;;
     esac >"$background_logs/$name.log" 2>&1
     echo "$name $? $start $SECONDS"
