@@ -61,8 +61,7 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     EXPECT_EQ(ks::match("x:5,y:6,", ""), "");
     log.writeLog("lookups only");
     EXPECT_EQ(ks::match("", "x"), "5");
-    EXPECT_EQ(ks::matchParsed("y"), "6"); // the same lookup, its value a view
-    EXPECT_EQ(ks::matchParsed("w"), "");
+    EXPECT_EQ(ks::match("", "y"), "6");
     log.writeLog("new text");
     EXPECT_EQ(ks::match("z:1,", "z"), "1");
     EXPECT_EQ(ks::match("", "x"), ""); // the new parse replaced the old one
@@ -76,9 +75,30 @@ TEST(Match, EmptyTextLooksUpTheKeptParse) {
     EXPECT_TRUE(containsInOrder(text, "\tkey y\n", "\tval 6\n"));
     EXPECT_TRUE(contains(text, "\t1  y : 6\n"));
     EXPECT_TRUE(contains(lookups, "match(\"\", \"x\")\n"));
+    EXPECT_TRUE(contains(lookups, "match(): Looking for match 'y' among 2 items.\n"));
+    EXPECT_TRUE(contains(lookups, "match(): 1: y == y?\n"));
+    EXPECT_FALSE(contains(lookups, "number of elements allocated"));
+}
+
+// matchParsed is the lookup of an empty text, its value a view into the
+// kept parse: the same answers and the same trace lines, no parse.
+TEST(Match, MatchParsedIsTheKeptLookupAsAView) {
+    kstest::TestEnvironment env;
+    ks::LogManager& log = ks::LogManager::getInstance();
+    ASSERT_EQ(log.startUp(), 0);
+    log.setLogLevel(28);
+    ks::parseAttributes("x:5,y:6,");
+    log.writeLog("lookups only");
+    EXPECT_EQ(ks::matchParsed("y"), "6");
+    EXPECT_EQ(ks::matchParsed("w"), "");
+    log.shutDown();
+
+    const std::string text = env.readLog();
+    const std::string lookups = text.substr(text.find("lookups only"));
     EXPECT_TRUE(contains(lookups, "match(\"\", \"y\")\n"));
     EXPECT_TRUE(contains(lookups, "match(): Looking for match 'y' among 2 items.\n"));
     EXPECT_TRUE(contains(lookups, "match(): 1: y == y?\n"));
+    EXPECT_TRUE(contains(lookups, "match(): Looking for match 'w' among 2 items.\n"));
     EXPECT_FALSE(contains(lookups, "number of elements allocated"));
 }
 
